@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/content/codec.h"
+
+/// What a class's `static void Describe(Fields<T>&)` fills in. Loading content, JSON records and remote values all
+/// work from it. A class without a `Describe` of its own has its base's.
+template <class T>
+class Fields {
+public:
+    explicit Fields(Schema& target) : schema(target) {}
+
+    /// Takes over the description of a base class.
+    template <class Base>
+    void Inherit() {
+        schema.Include(SchemaOf<Base>(), [](void* self) -> void* { return static_cast<Base*>(static_cast<T*>(self)); });
+    }
+
+    template <class M, class Holder>
+    Field& Add(const char* name, M Holder::*member) {
+        Field& field = schema.fields.emplace_back();
+        field.name = name;
+        field.type = &typeid(M);
+        field.locate = [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); };
+        field.read = [](Reader& reader, const Value& value, void* out) {
+            Codec<M>::Read(reader, value, *static_cast<M*>(out));
+        };
+        field.write = [](const void* value) { return Codec<M>::Write(*static_cast<const M*>(value)); };
+        return field;
+    }
+
+    /// Lets content bind an event to a method of no or one argument.
+    template <class Result, class Holder, class... Arg>
+    void Operation(const char* name, Result (Holder::*method)(Arg...)) {
+        static_assert(sizeof...(Arg) <= 1);
+        const auto bind = [method](void* self, [[maybe_unused]] Reader& reader, [[maybe_unused]] const Value& given) {
+            return Callback{std::bind_front(method, static_cast<T*>(self), ReadAs<std::decay_t<Arg>>(reader, given)...)};
+        };
+        schema.operations.push_back({name, sizeof...(Arg) == 1, bind});
+    }
+
+    /// A rule that content must keep, tested once everything the object refers to is loaded.
+    void Check(const char* field, std::string problem, bool (*holds)(const T&)) {
+        schema.rules.push_back(
+            {field, [problem, holds](void* self) { return holds(*static_cast<T*>(self)) ? std::string{} : problem; }});
+    }
+
+    /// The component's object must also carry a `Sibling`.
+    template <class Sibling>
+    void Needs() {
+        Check("", "needs a " + TypeName(typeid(Sibling)) + " on its object",
+              [](const T& self) { return self.Object().template Get<Sibling>() != nullptr; });
+    }
+
+private:
+    template <class M>
+    static M ReadAs(Reader& reader, const Value& value) {
+        M out{};
+        Codec<M>::Read(reader, value, out);
+        return out;
+    }
+
+    Schema& schema;
+};
+
+namespace detail {
+
+template <class T, class Described>
+void RunDescribe(Fields<T>& fields, void (*describe)(Fields<Described>&)) {
+    if constexpr (std::is_same_v<T, Described>) {
+        describe(fields);
+    } else {
+        fields.template Inherit<Described>();
+    }
+}
+
+}  // namespace detail
+
+template <class T>
+const Schema& SchemaOf() {
+    static const Schema schema = [] {
+        Schema described;
+        if constexpr (requires { &T::Describe; }) {
+            Fields<T> fields{described};
+            detail::RunDescribe(fields, &T::Describe);
+        }
+        return described;
+    }();
+    return schema;
+}
