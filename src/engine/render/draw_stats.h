@@ -1,0 +1,9 @@
+#pragma once
+
+namespace DrawStats {
+
+/// Of the frame drawn last, the canvas included.
+int DrawCalls();
+void Reset();
+
+}  // namespace DrawStats
