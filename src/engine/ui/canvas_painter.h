@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/render/gl.h"
+
+/// Gathers the quads of the canvases into as few draw calls as their textures allow.
+class CanvasPainter : public Referable {
+public:
+    /// Keeps the side of a line through `point` that `normal` points to.
+    struct Cut {
+        Vector2 point, normal;
+    };
+
+    CanvasPainter();
+
+    /// Sets the space, the tint and the clip, in pixels, of the quads that follow.
+    void Place(const Matrix& toScreen, Color color, const Rect& clipTo);
+    float PixelsPerUnit() const;
+
+    /// A part of the atlas.
+    void Quad(const Rect& area, const Rect& uv, Color color, std::span<const Cut> cuts = {});
+    /// The whole of another texture, in a draw call of its own.
+    void Picture(const Rect& area, const Texture& texture, Color color);
+    void Flush();
+
+private:
+    struct Vertex {
+        Vector2 position, uv;
+        Vector4 color;
+    };
+
+    void Trim(const Cut& cut);
+    void DrawWith(const Texture& texture);
+
+    ShaderProgram program;
+    Buffer buffer;
+    VertexArray layout;
+    std::vector<Vertex> triangles;
+    std::vector<Vertex> polygon, trimmed;  ///< The quad in hand.
+    Matrix transform;
+    Color tint;
+    Rect clip;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer_router.h"
+
+class Canvas;
+class Layout;
+
+struct ShownGraphic {
+    Graphic* graphic = nullptr;
+    CanvasState state;
+};
+
+/// Lays out and draws the enabled canvases, and hands them the touches.
+class CanvasSystem : public Referable {
+public:
+    CanvasSystem();
+    ~CanvasSystem() override;
+
+    // Each stays listed for as long as it is enabled.
+    void Add(Canvas& canvas);
+    void Add(Layout& layout);
+
+    std::vector<ShownGraphic> BackToFront() const;
+
+private:
+    void Arrange();
+    void Draw();
+
+    std::vector<Ref<Canvas>> canvases;
+    std::vector<Ref<Layout>> layouts;
+    PointerRouter pointers;
+    std::unique_ptr<CanvasPainter> painter;  ///< Made at the first drawing, as it needs a GL context.
+};

@@ -1,0 +1,17 @@
+#include "engine/ui/classes.h"
+
+#include "engine/content/class_registry.h"
+#include "engine/ui/camera_view.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+void RegisterUiClasses(ClassRegistry& classes) {
+    classes.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask>();
+    classes.Add<Image, Text, CameraView, TouchArea>();
+    classes.Add<RowLayout, ColumnLayout, GridLayout>();
+    classes.Add<Button, Slider, ScrollRect, EventTrigger>();
+}

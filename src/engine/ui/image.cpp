@@ -1,0 +1,83 @@
+#include "engine/ui/image.h"
+
+#include "engine/content/fields.h"
+#include "engine/render/atlas.h"
+#include "engine/ui/canvas_painter.h"
+
+namespace {
+
+using Cuts = std::span<const CanvasPainter::Cut>;
+
+void PaintSliced(CanvasPainter& painter, const Sprite& sprite, const Rect& area, float scale, Color color, Cuts cuts) {
+    const Vector4 border = sprite.Border();
+    const Vector2 low{border[0], border[1]}, high{border[2], border[3]};
+    const Vector2 room = area.size / glm::max(low + high, 0.001f);
+    scale = std::min({scale, room.x, room.y});
+
+    const Vector2 native = sprite.NativeSize();
+    const Rect uv = sprite.AtlasUv(native * scale * painter.PixelsPerUnit());
+    const Vector2 at[] = {area.position, area.position + low * scale, area.Max() - high * scale, area.Max()};
+    const Vector2 from[] = {uv.position, uv.position + uv.size * low / native, uv.Max() - uv.size * high / native,
+                            uv.Max()};
+    const auto cell = [](const Vector2* lines, int x, int y) {
+        return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x - lines[x].x, lines[y + 1].y - lines[y].y}};
+    };
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) painter.Quad(cell(at, x, y), cell(from, x, y), color, cuts);
+    }
+}
+
+}  // namespace
+
+void Image::Describe(Fields<Image>& fields) {
+    fields.Inherit<Graphic>();
+    fields.Add("sprite", &Image::sprite);
+    fields.Add("preserveAspect", &Image::preserveAspect);
+    fields.Add("borderScale", &Image::borderScale).Positive();
+    fields.Add("fill", &Image::fill);
+    fields.Add("fillReversed", &Image::fillReversed);
+    fields.Add("fillAmount", &Image::fillAmount).Between(0, 1);
+}
+
+void Image::SetNativeSize() {
+    if (sprite) GetRectTransform().SetSize(sprite->NativeSize());
+}
+
+Rect Image::Area() const {
+    const Rect whole = GetRectTransform().LocalRect();
+    if (!sprite || !preserveAspect) return whole;
+    const Vector2 ratio = whole.size / sprite->NativeSize();
+    const Vector2 size = sprite->NativeSize() * std::min(ratio.x, ratio.y);
+    return {whole.Center() - size * 0.5f, size};
+}
+
+void Image::Paint(CanvasPainter& painter) const {
+    const Rect area = Area();
+    if (fillAmount == 0 || area.size.x <= 0 || area.size.y <= 0) return;
+
+    const auto paint = [&](std::initializer_list<CanvasPainter::Cut> cuts) {
+        if (!sprite) {
+            painter.Quad(area, {Atlas::White(), {}}, GetColor(), cuts);
+        } else if (sprite->Border() == Vector4{}) {
+            painter.Quad(area, sprite->AtlasUv(area.size * painter.PixelsPerUnit()), GetColor(), cuts);
+        } else {
+            PaintSliced(painter, *sprite, area, borderScale, GetColor(), cuts);
+        }
+    };
+
+    const float sign = fillReversed ? -1 : 1;
+    const Vector2 center = area.Center();
+    if (fillAmount == 1) {
+        paint({});
+    } else if (fill == Fill::Radial) {
+        // A wedge is convex only up to half a turn, so each half is painted apart.
+        const float angle = 2 * Math::Pi * fillAmount;
+        const CanvasPainter::Cut firstHalf{center, {sign, 0}}, secondHalf{center, {-sign, 0}};
+        const CanvasPainter::Cut edge{center, {-sign * std::cos(angle), std::sin(angle)}};
+        if (fillAmount > 0.5f) paint({firstHalf});
+        paint({fillAmount > 0.5f ? secondHalf : firstHalf, edge});
+    } else {
+        const Vector2 direction = fill == Fill::Horizontal ? Vector2{sign, 0} : Vector2{0, sign};
+        paint({{center + direction * area.size * (fillAmount - 0.5f), -direction}});
+    }
+}

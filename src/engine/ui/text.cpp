@@ -1,0 +1,67 @@
+#include "engine/ui/text.h"
+
+#include "engine/content/fields.h"
+#include "engine/ui/canvas_painter.h"
+
+namespace {
+
+constexpr float ShrinkStep = 0.94f;
+constexpr float SmallestFontSize = 8;
+
+}  // namespace
+
+void Text::Describe(Fields<Text>& fields) {
+    fields.Inherit<Graphic>();
+    fields.Add("text", &Text::text);
+    fields.Add("fontSize", &Text::fontSize).Positive();
+    fields.Add("alignment", &Text::alignment);
+    fields.Add("wrap", &Text::wrap);
+    fields.Add("shrinkToFit", &Text::shrinkToFit);
+    fields.Add("fitWidth", &Text::fitWidth);
+    fields.Add("outline", &Text::outline).Between(0, 0.5);
+    fields.Add("shadow", &Text::shadow);
+    fields.Add("outlineColor", &Text::outlineColor);
+}
+
+void Text::SetText(std::string value) {
+    if (value == text) return;
+    text = std::move(value);
+    layoutRoom.reset();
+    FitRectangle();
+}
+
+void Text::FitRectangle() {
+    if (!fitWidth) return;
+    RectTransform& rect = GetRectTransform();
+    rect.SetSize({std::ceil(Font::Layout(text, fontSize).size.x), rect.Size().y});
+}
+
+const TextLayout& Text::LayoutIn(Vector2 room) const {
+    if (layoutRoom == room) return layout;
+    layoutRoom = room;
+    const auto align = static_cast<TextAlign>(Fraction(alignment).x * 2);
+    for (float size = fontSize;; size *= ShrinkStep) {
+        layout = Font::Layout(text, size, align, wrap ? room.x : 0);
+        // The air above the first line and below the last may stick out.
+        const bool fits = layout.size.x <= room.x && layout.size.y - size * (Font::LineHeight - 1) <= room.y + 0.01f;
+        if (fits || !shrinkToFit || size <= SmallestFontSize) return layout;
+    }
+}
+
+void Text::Paint(CanvasPainter& painter) const {
+    if (text.empty()) return;
+    const Rect area = GetRectTransform().LocalRect();
+    const TextLayout& lines = LayoutIn(area.size);
+    const Vector2 origin = area.position + (area.size - lines.size) * Fraction(alignment);
+    const TextPaint paint{GetColor(), outlineColor, outline};
+
+    if (shadow != 0) {
+        const Vector2 below = origin - Vector2(0, shadow * lines.fontSize);
+        Font::Paint(lines, paint, painter.PixelsPerUnit(), [&](const Rect& glyph, const Rect& uv, Color) {
+            painter.Quad({below + glyph.position, glyph.size}, uv, outlineColor.WithAlpha(GetColor().a));
+        });
+    }
+    Font::Paint(lines, paint, painter.PixelsPerUnit(), [&](const Rect& glyph, const Rect& uv, Color color) {
+        painter.Quad({origin + glyph.position, glyph.size}, uv, color);
+    });
+}
