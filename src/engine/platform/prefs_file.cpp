@@ -1,0 +1,159 @@
+#include "engine/platform/prefs_file.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include <sqlite3.h>
+
+#include "engine/core/log.h"
+
+namespace {
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Statement Prepare(sqlite3* database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    return {statement, &sqlite3_finalize};
+}
+
+std::string UriOf(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (const unsigned char c : path.string()) uri += fmt::format("%{:02X}", c);
+    return uri;
+}
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string{};
+}
+
+std::optional<Prefs::Stored> ValueAt(sqlite3_stmt* row, int column) {
+    const int type = sqlite3_column_type(row, column);
+    if (type == SQLITE_TEXT) return TextAt(row, column);
+    if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, column))) {
+        return sqlite3_column_int(row, column);
+    }
+    if (type == SQLITE_FLOAT && std::abs(sqlite3_column_double(row, column)) <= std::numeric_limits<float>::max()) {
+        return static_cast<float>(sqlite3_column_double(row, column));
+    }
+    return std::nullopt;
+}
+
+void Bind(sqlite3_stmt* statement, int index, int value) { sqlite3_bind_int(statement, index, value); }
+void Bind(sqlite3_stmt* statement, int index, float value) { sqlite3_bind_double(statement, index, value); }
+void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+    sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+/// A plain error means a database with other tables than ours.
+bool IsDamage(int result) { return result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR; }
+
+}  // namespace
+
+void PrefsFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+
+Prefs::Values PrefsFile::Read() {
+    Prefs::Values values;
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) return values;
+
+    int result = OpenForWriting();
+    if (result == SQLITE_OK) result = ReadRows(values);
+    if (result == SQLITE_OK) return values;
+
+    if (IsDamage(result)) {
+        unreadable = !MoveAside();
+    } else {
+        // A full disk has no room for the log's shared index, and a read-only one none for the log itself.
+        unreadable = (Open("", SQLITE_OPEN_READWRITE, "PRAGMA locking_mode = EXCLUSIVE") || ReadRows(values)) &&
+                     (Open("?immutable=1", SQLITE_OPEN_READONLY, "") || ReadRows(values)) &&
+                     std::filesystem::file_size(path, ignored) != 0;
+        database.reset();
+    }
+    if (unreadable) problem = sqlite3_errstr(result);
+    return values;
+}
+
+bool PrefsFile::Write(const Prefs::Values& values, const Changes& changes) {
+    if (unreadable) return false;
+    int result = database ? SQLITE_OK : OpenForWriting();
+    if (result == SQLITE_OK) result = Run(changes.wiped ? "BEGIN IMMEDIATE; DELETE FROM prefs" : "BEGIN IMMEDIATE");
+    if (result == SQLITE_OK) result = WriteRows(values, changes);
+    if (result == SQLITE_OK) result = Run("COMMIT");
+    if (result == SQLITE_OK) return true;
+
+    problem = sqlite3_errstr(result);
+    database.reset();  // Rolls back.
+    return false;
+}
+
+void PrefsFile::Flush() {
+    if (database) sqlite3_wal_checkpoint(database.get(), nullptr);
+}
+
+int PrefsFile::Open(const char* uriQuery, int flags, const char* setUp) {
+    database.reset();
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2((UriOf(path) + uriQuery).c_str(), &opened, flags | SQLITE_OPEN_URI, nullptr);
+    database.reset(opened);
+    return result == SQLITE_OK ? Run(setUp) : result;
+}
+
+int PrefsFile::OpenForWriting() {
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    return Open("", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+}
+
+int PrefsFile::ReadRows(Prefs::Values& values) {
+    const Statement select = Prepare(database.get(), "SELECT key, value FROM prefs");
+    if (!select) return sqlite3_errcode(database.get());
+
+    Prefs::Values rows;
+    int result;
+    while ((result = sqlite3_step(select.get())) == SQLITE_ROW) {
+        if (auto value = ValueAt(select.get(), 1)) rows.emplace(TextAt(select.get(), 0), std::move(*value));
+    }
+    if (result != SQLITE_DONE) return result;
+    values = std::move(rows);
+    return SQLITE_OK;
+}
+
+int PrefsFile::WriteRows(const Prefs::Values& values, const Changes& changes) {
+    const Statement put = Prepare(database.get(), "REPLACE INTO prefs VALUES (?, ?)");
+    const Statement remove = Prepare(database.get(), "DELETE FROM prefs WHERE key = ?");
+    if (!put || !remove) return SQLITE_ERROR;
+
+    for (const std::string& key : changes.keys) {
+        const auto entry = values.find(key);
+        sqlite3_stmt* statement = entry == values.end() ? remove.get() : put.get();
+        Bind(statement, 1, key);
+        if (entry != values.end()) std::visit([&](const auto& value) { Bind(statement, 2, value); }, entry->second);
+        sqlite3_step(statement);
+        if (const int result = sqlite3_reset(statement)) return result;
+    }
+    return SQLITE_OK;
+}
+
+int PrefsFile::Run(const char* sql) { return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr); }
+
+bool PrefsFile::MoveAside() {
+    database.reset();
+    std::error_code error;
+    std::string aside = path.string() + ".damaged";
+    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
+        aside = fmt::format("{}.damaged{}", path.string(), copy);
+    }
+    std::filesystem::rename(path, aside, error);
+    if (error) return false;
+
+    // Left behind, its log would be replayed into the new file.
+    std::filesystem::rename(path.string() + "-wal", aside + "-wal", error);
+    Log::Warning("The save file is damaged. It is kept as {}, and the game starts afresh.", aside);
+    return true;
+}

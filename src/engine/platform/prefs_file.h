@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/platform/prefs.h"
+
+struct sqlite3;
+
+/// The SQLite database behind `Prefs`.
+class PrefsFile {
+public:
+    /// How the values in memory differ from those in the file.
+    struct Changes {
+        bool wiped = false;
+        std::set<std::string, std::less<>> keys;
+
+        bool Any() const { return wiped || !keys.empty(); }
+    };
+
+    explicit PrefsFile(std::filesystem::path file) : path(std::move(file)) {}
+
+    /// A file that is damaged is moved aside. One that cannot be read is not written in this run either.
+    Prefs::Values Read();
+    /// One transaction, which survives the process. False when it failed and left the file as it was.
+    bool Write(const Prefs::Values& values, const Changes& changes);
+    /// Makes what was written survive a power cut too.
+    void Flush();
+    /// Why the last write failed.
+    const std::string& Problem() const { return problem; }
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+    };
+
+    // Each of these answers an SQLite result code.
+    int Open(const char* uriQuery, int flags, const char* setUp);
+    int OpenForWriting();
+    int ReadRows(Prefs::Values& values);
+    int WriteRows(const Prefs::Values& values, const Changes& changes);
+    int Run(const char* sql);
+
+    bool MoveAside();
+
+    std::filesystem::path path;
+    std::unique_ptr<sqlite3, Closer> database;
+    std::string problem;
+    bool unreadable = false;
+};
