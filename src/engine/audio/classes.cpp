@@ -1,0 +1,6 @@
+#include "engine/audio/classes.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/content/class_registry.h"
+
+void RegisterAudioClasses(ClassRegistry& classes) { classes.Add<AudioClip, AudioMixer, AudioSource, AudioListener>(); }
