@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/event.h"
+
+class EdgeCollider2D;
+
+namespace LumoExtension::GameExtensions {
+
+/// Once in a launch, when the first scene is loaded and before its first frame.
+void OnGameStart();
+void SetMobileFPS();
+void CheckFirstSession();
+/// Whether this launch is the first of its calendar day.
+bool IsFirstSessionInDay();
+
+/// Counts an occasion to ask for a rating. `finish` runs when the dialog closes, or at once when none opens.
+void RateApp(Callback finish = {});
+/// True on the first occasion and on the fifth.
+bool CanRate();
+/// Marks the app as rated and opens its page in the store.
+void OpenGoogleStore();
+
+/// In lower case, with "_" for each space.
+std::string ProductNameSimplified();
+/// The sum of the squared lengths of its segments.
+float GetTotalSquareMagnitude(const EdgeCollider2D& edgeCollider);
+
+}  // namespace LumoExtension::GameExtensions
