@@ -72,6 +72,9 @@ public:
 
     /// Fills the object from a map. Fields that the map lacks keep their values.
     void Read(Reader& reader, const Value& map, void* object) const;
+    /// The two halves of `Read`, for a loader that links objects in between and reads one key of the map itself.
+    void ReadFields(Reader& reader, const Value& map, void* object, std::string_view loadersKey = {}) const;
+    void CheckRules(Reader& reader, const Value& map, void* object) const;
     Value Write(const void* object) const;
 
     const Field* FindField(std::string_view name) const;

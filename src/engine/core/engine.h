@@ -43,7 +43,7 @@ enum class SoundOutput {
 
 struct EngineOptions {
     const ClassRegistry* classes = nullptr;
-    Device* device = nullptr;                          ///< Outlives the engine.
+    Device* device = nullptr;                         ///< Outlives the engine.
     std::vector<std::filesystem::path> contentRoots;  ///< Searched in order.
     std::filesystem::path settingsFile;               ///< Overrides the content's settings; may be empty.
     std::filesystem::path dataFolder;
@@ -77,7 +77,8 @@ public:
     void SetSuspended(bool value);
 
     Event<bool> OnFocusChanged;
-    /// Raised while every subsystem still exists. The scene is destroyed just before.
+    /// The run ends: the scene is destroyed on the first, and every subsystem still exists on the second.
+    Event<> OnStopping;
     Event<> OnQuit;
 
 private:
@@ -85,7 +86,7 @@ private:
     friend T& Subsystem();
 
     void Run(Phase phase) { On(phase).Raise(); }
-    void Simulate(double realSeconds);
+    void Simulate(double gameSeconds);
 
     EngineOptions options;
     std::array<Event<>, static_cast<size_t>(Phase::Count)> phases;

@@ -10,6 +10,7 @@
 
 class Engine;
 struct SDL_Window;
+struct _SDL_Haptic;
 
 /// A surface with a current OpenGL ES 3 context. It must outlive an engine that has drawn into it.
 /// The constructors throw `std::runtime_error` when there is none to be had.
@@ -66,6 +67,7 @@ private:
     bool PumpEvents(Engine& engine);
 
     int targetFrameRate = 60;
+    _SDL_Haptic* haptic = nullptr;
 };
 
 /// By SDL's name ("W", "Space", "1"). None for a key that the game cannot read.

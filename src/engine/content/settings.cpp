@@ -1,0 +1,32 @@
+#include "engine/content/settings.h"
+
+#include "engine/content/resource_store.h"
+#include "engine/core/engine.h"
+
+namespace {
+
+void CheckKnown(const Value& defaults, const Value& overrides) {
+    if (!defaults.IsMap()) return;
+    if (!overrides.IsMap()) throw ContentError(overrides.Where(), "", "expected a map of settings");
+    for (const auto& [key, value] : overrides.Entries()) {
+        if (!defaults.Find(key)) throw ContentError(value.Where(), key, "unknown setting");
+        CheckKnown(defaults[key], value);
+    }
+}
+
+struct LoadedSettings : Referable {
+    LoadedSettings() : tree(Subsystem<ResourceStore>().Document("settings")) {
+        if (!tree.IsMap()) throw ContentError({}, "settings.yaml", "is missing from the content");
+        const std::filesystem::path& file = Engine::Current().Options().settingsFile;
+        const Value overrides = file.empty() ? Value{} : ReadYamlFile(file, file.string());
+        if (overrides.IsNull()) return;
+        CheckKnown(tree, overrides);
+        tree = tree.MergedWith(overrides);
+    }
+
+    Value tree;
+};
+
+}  // namespace
+
+Value Settings::Tree() { return Subsystem<LoadedSettings>().tree; }

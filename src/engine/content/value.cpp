@@ -1,0 +1,89 @@
+#include "engine/content/value.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace {
+
+std::string Describe(const SourceLine& where, std::string_view field, std::string_view problem) {
+    const std::string place = where.file ? fmt::format("{}:{}: ", *where.file, where.line) : "";
+    return fmt::format("{}{}{}{}", place, field, field.empty() ? "" : ": ", problem);
+}
+
+}  // namespace
+
+ContentError::ContentError(const SourceLine& where, std::string_view field, std::string_view problem)
+    : std::runtime_error(Describe(where, field, problem)) {}
+
+struct Value::Node {
+    Kind kind = Kind::Null;
+    SourceLine where;
+    double number = 0;
+    std::string text;
+    std::vector<Value> items;
+    std::vector<Entry> entries;
+};
+
+Value::Value(Node made) : node(std::make_shared<const Node>(std::move(made))) {}
+
+const Value::Node& Value::Get() const {
+    static const Node null;
+    return node ? *node : null;
+}
+
+Value Value::OfFlag(bool flag, SourceLine where) {
+    return Value{Node{Kind::Flag, std::move(where), flag ? 1.0 : 0.0, flag ? "true" : "false"}};
+}
+
+Value Value::OfNumber(double number, std::string text, SourceLine where) {
+    return Value{Node{Kind::Number, std::move(where), number, text.empty() ? fmt::to_string(number) : std::move(text)}};
+}
+
+Value Value::OfText(std::string text, SourceLine where) {
+    return Value{Node{Kind::Text, std::move(where), 0, std::move(text)}};
+}
+
+Value Value::OfList(std::vector<Value> items, SourceLine where) {
+    return Value{Node{Kind::List, std::move(where), 0, {}, std::move(items)}};
+}
+
+Value Value::OfMap(std::vector<Entry> entries, SourceLine where) {
+    return Value{Node{Kind::Map, std::move(where), 0, {}, {}, std::move(entries)}};
+}
+
+Value Value::OfNull(SourceLine where) { return Value{Node{Kind::Null, std::move(where)}}; }
+
+Value::Kind Value::GetKind() const { return Get().kind; }
+bool Value::Flag() const { return IsFlag() && Get().number != 0; }
+double Value::Number() const { return IsNumber() ? Get().number : 0; }
+const std::string& Value::Text() const { return Get().text; }
+const std::vector<Value>& Value::Items() const { return Get().items; }
+const std::vector<Value::Entry>& Value::Entries() const { return Get().entries; }
+const SourceLine& Value::Where() const { return Get().where; }
+
+const Value* Value::Find(std::string_view key) const {
+    for (const auto& [name, value] : Entries()) {
+        if (name == key) return &value;
+    }
+    return nullptr;
+}
+
+Value Value::operator[](std::string_view key) const {
+    const Value* found = Find(key);
+    return found ? *found : Value{};
+}
+
+Value Value::MergedWith(const Value& overrides) const {
+    if (!IsMap() || !overrides.IsMap()) return overrides;
+    std::vector<Entry> merged = Entries();
+    for (const auto& [key, value] : overrides.Entries()) {
+        const auto existing = std::ranges::find(merged, key, &Entry::first);
+        if (existing == merged.end()) {
+            merged.emplace_back(key, value);
+        } else {
+            existing->second = existing->second.MergedWith(value);
+        }
+    }
+    return OfMap(std::move(merged), overrides.Where());
+}

@@ -1,0 +1,41 @@
+#include "engine/platform/application.h"
+
+#include "engine/content/settings.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+DateTime SimulatedDevice::UtcNow() const { return launchTime.AddSeconds(Time::Real()); }
+
+namespace Application {
+namespace {
+
+struct Identity {
+    static void Describe(Fields<Identity>& fields) {
+        fields.Add("identifier", &Identity::identifier).NotEmpty();
+        fields.Add("productName", &Identity::productName).NotEmpty();
+        fields.Add("version", &Identity::version).NotEmpty();
+    }
+
+    std::string identifier, productName, version;
+};
+
+Identity GetIdentity() { return Settings::Section<Identity>("application"); }
+
+}  // namespace
+
+Device& GetDevice() { return *Engine::Current().Options().device; }
+std::string Identifier() { return GetIdentity().identifier; }
+std::string ProductName() { return GetIdentity().productName; }
+std::string Version() { return GetIdentity().version; }
+const std::filesystem::path& DataFolder() { return Engine::Current().Options().dataFolder; }
+
+void OpenUrl(const std::string& url) {
+    if (url.starts_with("http://") || url.starts_with("https://")) {
+        GetDevice().OpenUrl(url);
+    } else {
+        Log::Error("Only an http or https address can be opened: {}", url);
+    }
+}
+
+}  // namespace Application

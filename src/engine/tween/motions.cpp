@@ -1,0 +1,210 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "engine/scene/scene_object.h"
+#include "engine/tween/tweens.h"
+
+namespace {
+
+/// An object's pose, in the world or in its parent.
+struct Pose {
+    SceneObject& object;
+    bool local;
+
+    Vector3 Position() const { return local ? object.LocalPosition() : object.Position(); }
+    Quaternion Rotation() const { return local ? object.LocalRotation() : object.Rotation(); }
+    void Set(Vector3 position) const { local ? object.SetLocalPosition(position) : object.SetPosition(position); }
+    void Set(Quaternion rotation) const { local ? object.SetLocalRotation(rotation) : object.SetRotation(rotation); }
+};
+
+class Turn final : public Motion {
+public:
+    Turn(Pose turned, Vector3 angles, RotateMode rotateMode) : pose(turned), change(angles), mode(rotateMode) {}
+
+    float Begin() override {
+        if (mode == RotateMode::LocalAxisAdd) {
+            base = pose.Rotation();
+        } else {
+            from = Math::EulerAngles(pose.Rotation());
+            for (int axis = 0; axis < 3; ++axis) {
+                const float to = change[axis];
+                change[axis] = mode == RotateMode::Shortest ? Math::DeltaAngle(from[axis], to) : to - from[axis];
+            }
+        }
+        return glm::length(change);
+    }
+    void Apply(float progress) override { pose.Set(base * Math::Euler(from + change * progress)); }
+
+private:
+    Pose pose;
+    Quaternion base;
+    Vector3 from, change;
+    RotateMode mode;
+};
+
+class Swing final : public Motion {
+public:
+    Swing(SceneObject& turned, Quaternion end) : object(turned), to(end) {}
+
+    float Begin() override { return Math::Angle(from = object.Rotation(), to); }
+    void Apply(float progress) override { object.SetRotation(glm::normalize(glm::slerp(from, to, progress))); }
+
+private:
+    SceneObject& object;
+    Quaternion from, to;
+};
+
+class FollowPath final : public Motion {
+public:
+    FollowPath(Pose moved, std::vector<Vector3> through) : pose(moved), points(std::move(through)) {}
+
+    float Begin() override {
+        points.insert(points.begin(), pose.Position());
+        reach = {0};
+        for (size_t i = 1; i < points.size(); ++i)
+            reach.push_back(reach.back() + glm::distance(points[i - 1], points[i]));
+        return reach.back();
+    }
+    void Apply(float progress) override {
+        const float distance = Math::Clamp01(progress) * reach.back();
+        const size_t next = std::ranges::upper_bound(reach, distance) - reach.begin();
+        if (next == points.size()) return pose.Set(points.back());
+        const float along = (distance - reach[next - 1]) / (reach[next] - reach[next - 1]);
+        pose.Set(Math::Mix(points[next - 1], points[next], along));
+    }
+
+private:
+    Pose pose;
+    std::vector<Vector3> points;
+    std::vector<float> reach;  ///< The distance along the path to each point.
+};
+
+class Hop final : public Motion {
+public:
+    Hop(Pose moved, Vector3 end, float height, int count) : pose(moved), to(end), power(height), jumps(count) {}
+
+    float Begin() override { return glm::distance(from = pose.Position(), to); }
+    void Apply(float progress) override {
+        const float arc = glm::fract(progress * std::max(jumps, 1));
+        pose.Set(Math::Mix(from, to, progress) + Math::Up * (4 * power * arc * (1 - arc)));
+    }
+
+private:
+    Pose pose;
+    Vector3 from, to;
+    float power;
+    int jumps;
+};
+
+class Tremble final : public Motion {
+public:
+    Tremble(SceneObject& shaken, float seconds, const Tweens::Shake& shake) : object(shaken) {
+        RandomSource random(object.InstanceId());
+        const int swings = std::clamp(static_cast<int>(shake.vibrato * seconds), 2, 10'000);
+        Vector3 direction = random.OnUnitSphere();
+        offsets.emplace_back();
+        for (int i = 0; i + 1 < swings; ++i) {
+            offsets.push_back(direction * shake.strength * (shake.fadeOut ? 1 - static_cast<float>(i) / swings : 1));
+            const Vector3 axis = random.OnUnitSphere();
+            direction = Math::AngleAxis(random.Range(-shake.randomness, shake.randomness), axis) * -direction;
+        }
+        offsets.emplace_back();
+    }
+
+    float Begin() override {
+        rest = object.LocalPosition();
+        return 0;
+    }
+    void Apply(float progress) override {
+        const float swing = Math::Clamp01(progress) * (offsets.size() - 1);
+        const size_t index = std::min<size_t>(swing, offsets.size() - 2);
+        object.SetLocalPosition(rest + Math::Mix(offsets[index], offsets[index + 1], swing - index));
+    }
+
+private:
+    SceneObject& object;
+    Vector3 rest;
+    std::vector<Vector3> offsets;
+};
+
+Tween MovePose(const Referable* owner, Pose pose, Vector3 to, float seconds) {
+    const auto get = [pose] { return pose.Position(); };
+    const auto set = [pose](Vector3 position) { pose.Set(position); };
+    return Tweens::To(owner, pose.object, get, set, to, seconds);
+}
+
+/// The length of the tag or UTF-8 character that the text begins with.
+size_t TokenLength(std::string_view text) {
+    if (const size_t end = text.front() == '<' ? text.find('>') : text.npos; end != text.npos) return end + 1;
+    size_t length = 1;
+    while (length < text.size() && (text[length] & 0xC0) == 0x80) ++length;
+    return length;
+}
+
+}  // namespace
+
+namespace Tweens {
+
+Tween Move(const Referable* owner, SceneObject& object, Vector3 to, float seconds) {
+    return MovePose(owner, {object, false}, to, seconds);
+}
+
+Tween LocalMove(const Referable* owner, SceneObject& object, Vector3 to, float seconds) {
+    return MovePose(owner, {object, true}, to, seconds);
+}
+
+Tween Scale(const Referable* owner, SceneObject& object, Vector3 to, float seconds) {
+    const auto get = [&object] { return object.LocalScale(); };
+    const auto set = [&object](Vector3 scale) { object.SetLocalScale(scale); };
+    return To(owner, object, get, set, to, seconds);
+}
+
+Tween Rotate(const Referable* owner, SceneObject& object, Quaternion to, float seconds) {
+    return Start(owner, object, std::make_unique<Swing>(object, to), seconds);
+}
+
+Tween Rotate(const Referable* owner, SceneObject& object, Vector3 angles, float seconds, RotateMode mode) {
+    return Start(owner, object, std::make_unique<Turn>(Pose{object, false}, angles, mode), seconds);
+}
+
+Tween LocalRotate(const Referable* owner, SceneObject& object, Vector3 angles, float seconds, RotateMode mode) {
+    return Start(owner, object, std::make_unique<Turn>(Pose{object, true}, angles, mode), seconds);
+}
+
+Tween Path(const Referable* owner, SceneObject& object, std::vector<Vector3> points, float seconds) {
+    return Start(owner, object, std::make_unique<FollowPath>(Pose{object, false}, std::move(points)), seconds);
+}
+
+Tween LocalPath(const Referable* owner, SceneObject& object, std::vector<Vector3> points, float seconds) {
+    return Start(owner, object, std::make_unique<FollowPath>(Pose{object, true}, std::move(points)), seconds);
+}
+
+Tween Jump(const Referable* owner, SceneObject& object, Vector3 to, float power, int jumps, float seconds) {
+    auto motion = std::make_unique<Hop>(Pose{object, false}, to, power, jumps);
+    return Start(owner, object, std::move(motion), seconds).SetEase(Ease::Linear);
+}
+
+Tween LocalJump(const Referable* owner, SceneObject& object, Vector3 to, float power, int jumps, float seconds) {
+    auto motion = std::make_unique<Hop>(Pose{object, true}, to, power, jumps);
+    return Start(owner, object, std::move(motion), seconds).SetEase(Ease::Linear);
+}
+
+Tween ShakePosition(const Referable* owner, SceneObject& object, float seconds, Shake shake) {
+    return Start(owner, object, std::make_unique<Tremble>(object, seconds, shake), seconds).SetEase(Ease::Linear);
+}
+
+std::string TypedPart(const std::string& text, float fraction) {
+    std::vector<size_t> characterEnds;
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = TokenLength(std::string_view{text}.substr(at));
+        const bool isTag = text[at] == '<' && length > 1;
+        at += length;
+        if (!isTag) characterEnds.push_back(at);
+    }
+    const size_t shown = std::lround(Math::Clamp01(fraction) * characterEnds.size());
+    if (shown == characterEnds.size()) return text;
+    return shown == 0 ? std::string{} : text.substr(0, characterEnds[shown - 1]);
+}
+
+}  // namespace Tweens

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "app/game.h"
+#include "app/temporary_folder.h"
+#include "engine/platform/device.h"
+
+/// An engine with the game's classes and content and an empty scene, for one benchmark.
+class BenchEngine {
+public:
+    void Frame() { engine.Frame(1.0 / 60); }
+
+    SimulatedDevice device;
+
+private:
+    EngineOptions Options() {
+        EngineOptions options = Game::DefaultOptions();
+        options.device = &device;
+        options.dataFolder = data.Path();
+        return options;
+    }
+
+    TemporaryFolder data;
+
+public:
+    Engine engine{Options()};
+};

@@ -1,0 +1,89 @@
+#include "driver/commands.h"
+
+#include <map>
+
+#include "driver/arguments.h"
+#include "driver/simulation.h"
+#include "driver/state.h"
+#include "engine/content/fields.h"
+
+namespace {
+
+Value Done() { return Value::OfMap({{"ok", Value::OfFlag(true)}}); }
+
+Value Step(Simulation& game, Arguments& arguments) {
+    const int frames = arguments.Whole("a number of frames", 0, 100'000'000);
+    arguments.End();
+    for (int i = 0; i < frames; ++i) game.Step();
+    return DescribeState(game);
+}
+
+Value State(Simulation& game, Arguments& arguments) {
+    arguments.End();
+    return DescribeState(game);
+}
+
+Value PressKey(Simulation&, Arguments& arguments) {
+    const std::string name = arguments.Word("a key");
+    const bool down = arguments.Choice({"down", "up"}) == 0;
+    arguments.End();
+    if (!IsKeyName(name)) throw CommandError("no key is called " + name);
+    if (const std::optional<Key> key = KeyFromName(name)) Input::QueueKey(*key, down);
+    return Done();
+}
+
+Value MoveFinger(Simulation&, Arguments& arguments) {
+    TouchEvent event;
+    event.fingerId = arguments.Whole("a finger", 0, 1'000'000);
+    event.kind = static_cast<TouchEvent::Kind>(arguments.Choice({"down", "move", "up"}));
+    event.position.x = arguments.Number("x", -1e6, 1e6);
+    event.position.y = arguments.Number("y", -1e6, 1e6);
+    arguments.End();
+    Input::QueueTouch(event);
+    return Done();
+}
+
+Value Focus(Simulation&, Arguments& arguments) {
+    const bool focused = arguments.Choice({"on", "off"}) == 0;
+    arguments.End();
+    Engine::Current().SetWindowFocus(focused);
+    return Done();
+}
+
+Value Shot(Simulation& game, Arguments& arguments) {
+    const std::string file = arguments.Word("a file");
+    arguments.End();
+    game.Shot().SavePng(file);
+    return Value::OfMap({{"file", Value::OfText(file)}});
+}
+
+Value CountClasses(Simulation& game, Arguments& arguments) {
+    arguments.End();
+    return Value::OfMap({{"classes", Codec<Census>::Write(game.census)}});
+}
+
+const std::map<std::string, Value (*)(Simulation&, Arguments&)> Commands = {
+    {"step", Step},            //
+    {"state", State},          //
+    {"key", PressKey},         //
+    {"touch", MoveFinger},     //
+    {"focus", Focus},          //
+    {"shot", Shot},            //
+    {"census", CountClasses},  //
+};
+
+}  // namespace
+
+Value Execute(Simulation& game, const std::string& line) {
+    try {
+        Arguments arguments{line};
+        const std::string name = arguments.Word("a command");
+        const auto command = Commands.find(name);
+        if (command == Commands.end()) throw CommandError("no command is called " + name);
+        return command->second(game, arguments);
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::runtime_error& failure) {
+        return Value::OfMap({{"error", Value::OfText(failure.what())}});
+    }
+}
