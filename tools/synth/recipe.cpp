@@ -81,7 +81,7 @@ std::vector<Note> ReadNotes(const YAML::Node& layer, double clipLength) {
             time += step;
         }
     }
-    if (time > clipLength + 1e-6) Fail(layer, "notes: they outlast the clip");
+    if (!notes.empty() && notes.back().start >= clipLength) Fail(layer, "notes: they outlast the clip");
     for (Note& note : notes) note.length = Number(layer["length"], note.length, clipLength);
     return notes;
 }
