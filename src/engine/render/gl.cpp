@@ -88,24 +88,14 @@ void Texture::Write(glm::ivec2 corner, glm::ivec2 extent, const void* rgba) cons
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
-RenderTarget::RenderTarget(glm::ivec2 size, Kind kind)
-    : texture(size, kind == Kind::Depth ? Texture::Format::Depth : Texture::Format::Rgba) {
+RenderTarget::RenderTarget(glm::ivec2 size, Texture::Format format) : texture(size, format) {
     glGenFramebuffers(1, &id);
     Bind();
-    const GLenum attachment = kind == Kind::Depth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0;
+    const GLenum attachment = format == Texture::Format::Depth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0;
     glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.id, 0);
-    if (kind != Kind::ColorAndDepth) return;
-
-    glGenRenderbuffers(1, &depthBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
 }
 
-RenderTarget::~RenderTarget() {
-    glDeleteFramebuffers(1, &id);
-    glDeleteRenderbuffers(1, &depthBuffer);
-}
+RenderTarget::~RenderTarget() { glDeleteFramebuffers(1, &id); }
 
 void RenderTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, id);
@@ -116,6 +106,36 @@ void RenderTarget::BindScreen() {
     const glm::ivec2 size = Screen::Size();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
+}
+
+MultisampleTarget::MultisampleTarget(glm::ivec2 pixels) : size(pixels) {
+    constexpr int Samples = 4;
+    constexpr GLenum Formats[] = {GL_RGBA8, GL_DEPTH_COMPONENT24};
+    constexpr GLenum Attachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+    glGenFramebuffers(1, &id);
+    glGenRenderbuffers(2, buffers);
+    Bind();
+    for (int i = 0; i < 2; ++i) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffers[i]);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, Formats[i], size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, Attachments[i], GL_RENDERBUFFER, buffers[i]);
+    }
+}
+
+MultisampleTarget::~MultisampleTarget() {
+    glDeleteFramebuffers(1, &id);
+    glDeleteRenderbuffers(2, buffers);
+}
+
+void MultisampleTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, id);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void MultisampleTarget::ResolveInto(const RenderTarget& target) const {
+    target.Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Buffer::Buffer(GLenum bindingTarget) : target(bindingTarget) { glGenBuffers(1, &id); }

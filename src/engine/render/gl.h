@@ -59,20 +59,34 @@ private:
 /// Something to draw into that can then be read as a texture.
 class RenderTarget : GlObject {
 public:
-    enum class Kind { Color, ColorAndDepth, Depth };
-
-    RenderTarget(glm::ivec2 size, Kind kind);
+    explicit RenderTarget(glm::ivec2 size, Texture::Format format = Texture::Format::Rgba);
     ~RenderTarget();
 
     /// Both also set the viewport.
     void Bind() const;
     static void BindScreen();
 
+    glm::ivec2 Size() const { return texture.Size(); }
     const Texture& GetTexture() const { return texture; }
 
 private:
     Texture texture;
-    GLuint depthBuffer = 0;
+};
+
+/// Colour and depth with several samples to a pixel, for smooth edges.
+class MultisampleTarget : GlObject {
+public:
+    explicit MultisampleTarget(glm::ivec2 pixels);
+    ~MultisampleTarget();
+
+    glm::ivec2 Size() const { return size; }
+    void Bind() const;
+    /// Into a colour target of the same size.
+    void ResolveInto(const RenderTarget& target) const;
+
+private:
+    glm::ivec2 size;
+    GLuint buffers[2] = {};
 };
 
 class Buffer : GlObject {

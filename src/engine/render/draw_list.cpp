@@ -1,0 +1,74 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/renderer.h"
+
+namespace {
+
+/// Metres. Anything smaller falls between the texels of the shadow map.
+constexpr float SmallestCaster = 0.09f;
+/// Metres nearer that one step of a sorting order counts as.
+constexpr float OrderStep = 0.25f;
+
+/// The radius of the curves that a coarser mesh would show as corners.
+float CurveRadius(const Solid& solid) { return std::max(solid.instance.halfSize.x, solid.instance.halfSize.z); }
+
+Detail DetailFor(const Solid& solid, float pixelsPerMetre) {
+    if (solid.shape == Shape::Wedge || solid.shape == Shape::Quad) return Detail::Fine;
+    if (solid.shape == Shape::Box) return solid.instance.rounding * pixelsPerMetre > 1.6f ? Detail::Fine : Detail::Coarse;
+    const float pixels = CurveRadius(solid) * pixelsPerMetre;
+    return pixels > 26 ? Detail::Fine : pixels > 9 ? Detail::Medium : Detail::Coarse;
+}
+
+Detail ShadowDetailFor(const Solid& solid) {
+    if (solid.shape == Shape::Box) return Detail::Silhouette;
+    return DetailFor(solid, 18);
+}
+
+}  // namespace
+
+void DrawList::Collect(const View& pictureView, bool withShadows) {
+    view = &pictureView;
+    shadows = withShadows;
+    instances.clear();
+    for (std::vector<Item>* items : {&casters, &opaque, &blended}) items->clear();
+
+    for (Renderer* renderer : Renderer::Running()) {
+        if (view->layers.Has(renderer->SeenOn())) renderer->Submit(*this);
+    }
+    std::ranges::sort(opaque, {}, &Item::depth);
+    std::ranges::stable_sort(blended, {}, [](const Item& item) { return std::pair{item.queue, -item.depth}; });
+}
+
+bool DrawList::MayShow(const BoundingSphere& bounds) const { return view->Sees(bounds) || MayCastShadow(bounds); }
+
+bool DrawList::MayCastShadow(const BoundingSphere& bounds) const {
+    return shadows && bounds.radius > SmallestCaster && view->shadowFrustum.Touches(bounds);
+}
+
+void DrawList::Add(const Solid& solid, std::optional<int> blendQueue) {
+    const float alpha = solid.instance.color.a;
+    if (alpha <= 0) return;
+    const bool isBlended = blendQueue || alpha < 1;
+    const bool isSeen = view->Sees(solid.bounds);
+    const bool casts = solid.castsShadow && !isBlended && MayCastShadow(solid.bounds);
+    if (!isSeen && !casts) return;
+
+    const auto index = static_cast<uint32_t>(instances.size());
+    instances.push_back(solid.instance);
+    if (casts) casters.push_back({0, 0, {solid.shape, ShadowDetailFor(solid)}, index});
+    if (!isSeen) return;
+
+    const float depth = view->Depth(solid.bounds.center);
+    const SolidKind kind{solid.shape, DetailFor(solid, view->PixelsPerMetre(depth - solid.bounds.radius / 2)),
+                         solid.pattern, shadows && view->shadowFrustum.Touches(solid.bounds)};
+    if (isBlended) {
+        blended.push_back({depth, blendQueue.value_or(Material::TransparentQueue), kind, index});
+    } else {
+        // By the far side, so that a sea or a floor comes after all that stands on it.
+        opaque.push_back({depth + solid.bounds.radius, 0, kind, index});
+    }
+}
+
+void DrawList::AddQuads(const Renderer& renderer, const BoundingSphere& bounds, int queue, int order) {
+    if (view->Sees(bounds)) blended.push_back({view->Depth(bounds.center) - order * OrderStep, queue, {}, 0, &renderer});
+}

@@ -1,0 +1,134 @@
+#include "engine/render/font.h"
+
+#include <bit>
+
+#include "engine/core/engine.h"
+#include "engine/render/typeface.h"
+
+namespace {
+
+using Glyph = TextLayout::Glyph;
+
+constexpr char32_t ReplacementMark = 0xFFFD;
+constexpr float LargestPixelSize = 320;
+constexpr float WidestOutline = 0.5f;
+
+char32_t TakeCodePoint(std::string_view& text) {
+    const auto lead = static_cast<uint8_t>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return ReplacementMark;
+
+    char32_t code = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80) return ReplacementMark;
+        code = code << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    constexpr char32_t Least[] = {0x80, 0x800, 0x10000};
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code < Least[length - 2] || code > 0x10FFFF || surrogate ? ReplacementMark : code;
+}
+
+/// Takes a colour tag off the front of the text. Anything else in angle brackets is ordinary text.
+bool TakeTag(std::string_view& text, std::vector<Color>& open) {
+    constexpr std::string_view Opening = "<color=", Closing = "</color>";
+    if (text.starts_with(Closing)) {
+        if (!open.empty()) open.pop_back();
+        text.remove_prefix(Closing.size());
+        return true;
+    }
+    const size_t end = text.starts_with(Opening) ? text.find('>') : text.npos;
+    if (end == text.npos) return false;
+    const std::optional<Color> color = Color::Parse(text.substr(Opening.size(), end - Opening.size()));
+    if (!color) return false;
+    open.push_back(*color);
+    text.remove_prefix(end + 1);
+    return true;
+}
+
+std::vector<Glyph> Decode(std::string_view text) {
+    std::vector<Glyph> glyphs;
+    std::vector<Color> open;
+    while (!text.empty()) {
+        if (TakeTag(text, open)) continue;
+        const char32_t code = TakeCodePoint(text);
+        if (code == '\r') continue;
+        glyphs.push_back({code == '\t' ? U' ' : code, {}, open.empty() ? std::nullopt : std::optional{open.back()}});
+    }
+    return glyphs;
+}
+
+struct Line {
+    std::span<const Glyph> glyphs;
+    float width = 0;
+};
+
+/// Breaks at the last space that fits, or within a word that is wider than the limit. Widths are in font sizes.
+std::vector<Line> BreakLines(std::span<const Glyph> rest, float limit) {
+    Typeface& typeface = Subsystem<Typeface>();
+    std::vector<Line> lines;
+    for (;;) {
+        Line line, toLastSpace;
+        size_t count = 0;
+        for (; count < rest.size() && rest[count].code != '\n'; ++count) {
+            const char32_t code = rest[count].code;
+            if (code == ' ' && count > 0 && rest[count - 1].code != ' ') toLastSpace = line;
+            const float width = line.width + typeface.Advance(code);
+            if (limit > 0 && width > limit && count > 0) break;
+            line = {rest.first(count + 1), width};
+        }
+        const bool wraps = count < rest.size() && rest[count].code != '\n';
+        lines.push_back(wraps && !toLastSpace.glyphs.empty() ? toLastSpace : line);
+
+        rest = rest.subspan(lines.back().glyphs.size());
+        while (!rest.empty() && rest.front().code == ' ') rest = rest.subspan(1);
+        if (rest.empty()) return lines;
+        if (rest.front().code == '\n') rest = rest.subspan(1);
+    }
+}
+
+}  // namespace
+
+TextLayout Font::Layout(std::string_view text, float fontSize, TextAlign align, float wrapWidth) {
+    if (fontSize <= 0) return {};
+    Typeface& typeface = Subsystem<Typeface>();
+    const std::vector<Glyph> glyphs = Decode(text);
+    // The slack lets text fit again into exactly the width that it was measured to have.
+    const std::vector<Line> lines = BreakLines(glyphs, wrapWidth / fontSize * 1.0001f);
+    const float widest = std::ranges::max(lines, {}, &Line::width).width;
+
+    TextLayout layout{{}, Vector2{widest, LineHeight * lines.size()} * fontSize, fontSize};
+    float baseline = LineHeight * lines.size() - (LineHeight + typeface.CapitalHeight()) / 2;
+    for (const Line& line : lines) {
+        float pen = (widest - line.width) * static_cast<int>(align) / 2;
+        for (const Glyph& glyph : line.glyphs) {
+            if (glyph.code != ' ') layout.glyphs.push_back({glyph.code, Vector2{pen, baseline} * fontSize, glyph.color});
+            pen += typeface.Advance(glyph.code);
+        }
+        baseline -= LineHeight;
+    }
+    return layout;
+}
+
+void Font::Paint(const TextLayout& layout, const TextPaint& paint, float pixelsPerUnit,
+                 const std::function<void(const Rect&, const Rect&, Color)>& quad) {
+    Typeface& typeface = Subsystem<Typeface>();
+    Atlas& atlas = Subsystem<Atlas>();
+    const int pixelSize = Atlas::Bucket(std::min(layout.fontSize * pixelsPerUnit, LargestPixelSize));
+    const float unitsPerTexel = layout.fontSize / pixelSize;
+
+    const auto place = [&](const Glyph& glyph, int outlineQuarters, Color color) {
+        const Atlas::Key key{typeface.InstanceId(), static_cast<int>(glyph.code), {pixelSize, outlineQuarters}};
+        const Atlas::Region region =
+            atlas.Find(key, [&] { return typeface.Paint(glyph.code, pixelSize, outlineQuarters / 4.0f); });
+        quad({glyph.pen + region.origin * unitsPerTexel, region.size * unitsPerTexel}, region.uv, color);
+    };
+    const Color fade = Color{}.WithAlpha(paint.color.a);
+    if (paint.outline > 0) {
+        const auto quarters = static_cast<int>(std::ceil(std::min(paint.outline, WidestOutline) * pixelSize * 4));
+        for (const Glyph& glyph : layout.glyphs) place(glyph, quarters, paint.outlineColor * fade);
+    }
+    for (const Glyph& glyph : layout.glyphs) place(glyph, 0, glyph.color ? *glyph.color * fade : paint.color);
+}

@@ -1,0 +1,90 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/content/fields.h"
+#include "engine/render/draw_list.h"
+
+void ModelPart::Describe(Fields<ModelPart>& fields) {
+    fields.Add("shape", &ModelPart::shape);
+    fields.Add("size", &ModelPart::size).AtLeast(0);
+    fields.Add("at", &ModelPart::at);
+    fields.Add("turn", &ModelPart::turn);
+    fields.Add("bevel", &ModelPart::bevel).AtLeast(0);
+    fields.Add("taper", &ModelPart::taper).Between(0, 1);
+    fields.Add("color", &ModelPart::color);
+    fields.Add("top", &ModelPart::top);
+    fields.Add("glow", &ModelPart::glow).Between(0, 1);
+    fields.Add("pattern", &ModelPart::pattern);
+    fields.Add("color2", &ModelPart::color2);
+    fields.Add("patternSize", &ModelPart::patternSize).Positive();
+    fields.Add("copies", &ModelPart::copies).Between(0, 1000);
+    fields.Add("step", &ModelPart::step);
+    fields.Add("mirror", &ModelPart::mirror);
+}
+
+void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
+    fields.Inherit<Renderer>();
+    fields.Inherit<ModelPart>();
+    fields.Add("parts", &MeshRenderer::parts);
+    fields.Add("castShadows", &MeshRenderer::castShadows);
+}
+
+void MeshRenderer::Submit(DrawList& list) {
+    if (!list.MayShow(bounds)) return;
+
+    if (!std::exchange(areSolidsPlaced, true)) {
+        const Matrix& world = Object().WorldMatrix();
+        for (size_t i = 0; i < solids.size(); ++i) {
+            solids[i].Place(world * placements[i].pose, placements[i].size, placements[i].bevel);
+        }
+    }
+    const Material* current = CurrentMaterial();
+    for (const Solid& solid : solids) {
+        if (!current) {
+            list.Add(solid);
+            continue;
+        }
+        Solid dressed = solid;
+        dressed.Tint(current->MainColor());
+        dressed.instance.patternOffset = current->MainTextureOffset();
+        list.Add(dressed, current->IsInTransparentQueue() ? std::optional{current->RenderQueue()} : std::nullopt);
+    }
+}
+
+void MeshRenderer::Assemble() {
+    if (parts.empty() || shape) Assemble(*this);
+    for (const ModelPart& part : parts) Assemble(part);
+
+    for (const Placement& each : placements) localBounds.center += Vector3{each.pose[3]} / float(placements.size());
+    for (const Placement& each : placements) {
+        const float reach = glm::distance(Vector3{each.pose[3]}, localBounds.center) + glm::length(each.size) / 2;
+        localBounds.radius = std::max(localBounds.radius, reach);
+    }
+}
+
+void MeshRenderer::Assemble(const ModelPart& part) {
+    Solid solid{{}, part.shape.value_or(Shape::Box), part.pattern, castShadows};
+    solid.SetColor(part.color.value_or(color.value_or(Color{})));
+    if (part.top) solid.instance.topColor = Rgb(*part.top);
+    if (part.color2) solid.instance.patternColor = Rgba(*part.color2);
+    solid.instance.patternSize = part.patternSize;
+    solid.instance.taper = part.taper;
+    solid.instance.glow = part.glow;
+
+    Matrix pose = glm::mat4_cast(Math::Euler(part.turn)), flip{1};
+    flip[0].x = -1;
+    for (int i = 0; i < part.copies; ++i) {
+        pose[3] = {part.at + part.step * static_cast<float>(i), 1};
+        placements.push_back({pose, part.size, part.bevel});
+        if (part.mirror) placements.push_back({flip * pose, part.size, part.bevel});
+    }
+    solids.resize(placements.size(), solid);
+}
+
+void MeshRenderer::OnPlaced() {
+    if (solids.empty()) Assemble();
+    const Vector3 scale = glm::abs(Object().WorldScale());
+    bounds = {Object().TransformPoint(localBounds.center), localBounds.radius * std::max({scale.x, scale.y, scale.z})};
+    areSolidsPlaced = false;
+}
+
+void LODGroup::Describe(Fields<LODGroup>& fields) { fields.Add("renderers", &LODGroup::renderers); }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layer.h"
+
+class DrawList;
+class QuadBatch;
+struct View;
+
+/// Something that cameras see while it is enabled.
+class Renderer : public Component {
+public:
+    static void Describe(Fields<Renderer>& fields);
+    /// Those that are active and enabled.
+    static const std::vector<Renderer*>& Running();
+
+    /// Its own copy, made at the first call: a change shows on this renderer alone.
+    Material& GetMaterial();
+    /// All its own copies.
+    std::vector<Material*> Materials() { return {&GetMaterial()}; }
+    /// The material as it was given; none stands for plain white.
+    Material* SharedMaterial() const { return material; }
+    /// Drops the own copy.
+    void SetSharedMaterial(Material* value);
+
+    /// Its object's layer, but `Preview` anywhere below an object on that one, where pooled models come and go.
+    Layer SeenOn() {
+        if (hasMoved) CatchUp();
+        return seenOn;
+    }
+    /// Adds what it shows to the picture in the making.
+    virtual void Submit(DrawList& list) = 0;
+    /// Called in its turn, back to front, when `Submit` asked for that with `DrawList::AddQuads`.
+    virtual void DrawQuads(QuadBatch& /*batch*/, const View& /*view*/) const {}
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Before it is first submitted, and again after its object has moved.
+    virtual void OnPlaced() {}
+
+    /// The material to draw with, if there is any.
+    const Material* CurrentMaterial() const { return ownMaterial ? ownMaterial.get() : material.Get(); }
+    Color Tint() const;
+    /// Its place among what is blended.
+    int BlendQueue() const;
+
+private:
+    void OnMoved() final { hasMoved = true; }
+    void CatchUp();
+
+    bool hasMoved = true;
+    Layer seenOn = Layer::Default;
+    Ref<Material> material;
+    std::unique_ptr<Material> ownMaterial;
+    size_t runningIndex = 0;
+};

@@ -1,0 +1,159 @@
+#include "engine/render/shape_geometry.h"
+
+namespace {
+
+using Vertex = ShapeGeometry::Vertex;
+
+Vector3 Axis(int index) { return {index == 0, index == 1, index == 2}; }
+Vector3 Corner(int bits) { return Vector3{bits & 1, bits >> 1 & 1, bits >> 2 & 1} * 2.0f - 1.0f; }
+
+/// A fan over the corners, wound to face the way their normals do. Triangles without an area are left out.
+void AddPolygon(ShapeGeometry& geometry, const std::vector<int>& corners) {
+    const auto place = [](const Vertex& vertex) { return vertex.stretch + vertex.inset * 0.25f; };
+    for (size_t i = 2; i < corners.size(); ++i) {
+        std::array triangle{corners[0], corners[i - 1], corners[i]};
+        const Vertex &a = geometry.vertices[triangle[0]], &b = geometry.vertices[triangle[1]],
+                     &c = geometry.vertices[triangle[2]];
+        const float facing =
+            glm::dot(glm::cross(place(b) - place(a), place(c) - place(a)), a.normal + b.normal + c.normal);
+        if (std::abs(facing) < 1e-6f) continue;
+        if (facing < 0) std::swap(triangle[1], triangle[2]);
+        geometry.indices.insert(geometry.indices.end(), triangle.begin(), triangle.end());
+    }
+}
+
+void AddFace(ShapeGeometry& geometry, Vector3 normal, float projection, std::initializer_list<Vector3> points) {
+    std::vector<int> corners;
+    for (const Vector3 point : points) {
+        corners.push_back(static_cast<int>(geometry.vertices.size()));
+        geometry.vertices.push_back({point, projection, {}, 0, normal});
+    }
+    AddPolygon(geometry, corners);
+}
+
+ShapeGeometry Box(Detail detail) {
+    const bool bevelled = detail == Detail::Fine, welded = detail == Detail::Silhouette;
+    ShapeGeometry box;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 sign = Corner(corner);
+        // A silhouette passes through the middle of the bevels, so that they are not in its shadow.
+        if (welded) box.vertices.push_back({sign, 0, -0.5f * sign, 0, sign});
+        for (int axis = 0; axis < 3 && !welded; ++axis) {
+            const Vector3 normal = sign * Axis(axis);
+            box.vertices.push_back({sign, static_cast<float>(axis), bevelled ? normal - sign : Vector3{}, 0, normal});
+        }
+    }
+
+    const auto at = [welded](int corner, int axis) { return welded ? corner : corner * 3 + axis; };
+    for (int corner = 0; corner < 8; ++corner) {
+        if (bevelled) AddPolygon(box, {at(corner, 0), at(corner, 1), at(corner, 2)});
+        for (int axis = 0; axis < 3; ++axis) {
+            const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+            const int along = 1 << axis, acrossU = 1 << u, acrossV = 1 << v;
+            if (!(corner & (acrossU | acrossV))) {
+                AddPolygon(box, {at(corner, axis), at(corner | acrossU, axis), at(corner | acrossU | acrossV, axis),
+                                 at(corner | acrossV, axis)});
+            }
+            if (bevelled && !(corner & along)) {
+                AddPolygon(box, {at(corner, u), at(corner | along, u), at(corner | along, v), at(corner, v)});
+            }
+        }
+    }
+    return box;
+}
+
+ShapeGeometry Wedge() {
+    ShapeGeometry wedge;
+    AddFace(wedge, glm::normalize(Vector3{0, 1, -1}), 1, {{-1, -1, -1}, {1, -1, -1}, {1, 1, 1}, {-1, 1, 1}});
+    AddFace(wedge, -Math::Up, 1, {{-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}});
+    AddFace(wedge, Math::Forward, 2, {{-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}});
+    for (const float x : {-1, 1}) AddFace(wedge, {x, 0, 0}, 0, {{x, -1, -1}, {x, -1, 1}, {x, 1, 1}});
+    return wedge;
+}
+
+ShapeGeometry Quad() {
+    ShapeGeometry quad;
+    for (const float z : {-1, 1}) AddFace(quad, {0, 0, z}, 2, {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
+    return quad;
+}
+
+/// A point of an outline that is turned round the y axis; x is the distance from it.
+struct Ring {
+    Vector2 stretch, inset, normal;
+    float projection = ShapeGeometry::Around;
+};
+
+ShapeGeometry Lathe(const std::vector<Ring>& outline, int segments, bool rigid) {
+    ShapeGeometry geometry;
+    for (const Ring& ring : outline) {
+        for (int i = 0; i <= segments; ++i) {
+            const float turn = static_cast<float>(i) / segments, angle = 2 * Math::Pi * (i % segments) / segments;
+            const auto turned = [angle](Vector2 v) { return Vector3{v.x * std::sin(angle), v.y, v.x * std::cos(angle)}; };
+            geometry.vertices.push_back(
+                {turned(ring.stretch), ring.projection, turned(ring.inset), turn, turned(ring.normal), rigid ? 1.0f : 0});
+        }
+    }
+    const int row = segments + 1;
+    for (int at = 0; at + row < std::ssize(geometry.vertices); ++at) {
+        if (at % row != segments) AddPolygon(geometry, {at, at + 1, at + row + 1, at + row});
+    }
+    return geometry;
+}
+
+/// Directions at even steps between two elevations, given in half turns.
+std::vector<Vector2> Arc(float from, float to, int steps) {
+    std::vector<Vector2> directions;
+    for (int i = 0; i <= steps; ++i) {
+        const float angle = Math::Pi * Math::Mix(from, to, static_cast<float>(i) / steps);
+        directions.emplace_back(std::cos(angle), std::sin(angle));
+    }
+    return directions;
+}
+
+std::vector<Ring> Outline(Shape shape, int segments, bool bevelled) {
+    std::vector<Ring> rings;
+    if (shape == Shape::Sphere) {
+        for (const Vector2 out : Arc(-0.5f, 0.5f, segments / 2)) rings.push_back({out, {}, out});
+    } else if (shape == Shape::Torus) {
+        for (const Vector2 out : Arc(-1, 1, segments / 2)) rings.push_back({{1, 0}, out - Vector2{1, 0}, out});
+    } else if (shape == Shape::Capsule) {
+        for (const float end : {-1, 1}) {
+            for (const Vector2 out : Arc((end - 1) / 4, (end + 1) / 4, segments / 4)) {
+                rings.push_back({{out.x, end}, {0, out.y - end}, out});
+            }
+        }
+    } else {
+        const float bevel = bevelled ? 1 : 0;
+        rings = {{{0, -1}, {}, {0, -1}, 1},    {{1, -1}, {-bevel, 0}, {0, -1}, 1}, {{1, -1}, {0, bevel}, {1, 0}},
+                 {{1, 1}, {0, -bevel}, {1, 0}}, {{1, 1}, {-bevel, 0}, {0, 1}, 1},   {{0, 1}, {}, {0, 1}, 1}};
+    }
+    return rings;
+}
+
+}  // namespace
+
+ShapeGeometry ShapeGeometry::Of(Shape shape, Detail detail) {
+    if (shape == Shape::Box) return Box(detail);
+    if (shape == Shape::Wedge) return Wedge();
+    if (shape == Shape::Quad) return Quad();
+    const int segments = detail == Detail::Fine ? 24 : detail == Detail::Coarse ? 8 : 12;
+    return Lathe(Outline(shape, segments, detail == Detail::Fine), segments,
+                 shape == Shape::Capsule || shape == Shape::Torus);
+}
+
+float ShapeGeometry::Rounding(Shape shape, Vector3 halfSize, float bevel) {
+    const float least = std::min({halfSize.x, halfSize.y, halfSize.z});
+    return shape == Shape::Capsule || shape == Shape::Torus ? least : std::min(bevel, least * 0.6f);
+}
+
+Mesh Mesh::Of(Shape shape, Vector3 size, float taper) {
+    const ShapeGeometry geometry = ShapeGeometry::Of(shape, Detail::Medium);
+    const Vector3 halfSize = size * 0.5f;
+    const float rounding = ShapeGeometry::Rounding(shape, halfSize, 0);
+    Mesh mesh{{}, geometry.indices};
+    for (const Vertex& vertex : geometry.vertices) {
+        const float width = 1 - taper * (vertex.stretch.y + 1) / 2;
+        mesh.vertices.push_back((vertex.stretch * halfSize + vertex.inset * rounding) * Vector3{width, 1, width});
+    }
+    return mesh;
+}

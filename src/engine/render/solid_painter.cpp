@@ -1,0 +1,109 @@
+#include "engine/render/solid_painter.h"
+
+#include "engine/core/names.h"
+#include "engine/render/solid_shaders.h"
+
+namespace {
+
+constexpr int ShadowUnit = 1;
+
+std::string Defines(Pattern pattern, int shadowTaps, bool depthOnly) {
+    std::string text = fmt::format("#define PATTERN {}\n#define SHADOW_TAPS {}\n#define DEPTH_ONLY {:d}\n",
+                                   static_cast<int>(pattern), shadowTaps, depthOnly);
+    for (size_t i = 0; i < EnumNames<Pattern>.size(); ++i) text += fmt::format("#define {} {}\n", EnumNames<Pattern>[i], i);
+    return text;
+}
+
+void SetState(bool blended) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(!blended);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    Gl::SetEnabled(GL_BLEND, blended);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+SolidPainter::GpuMesh::GpuMesh(const ShapeGeometry& geometry, const Buffer& instances)
+    : indexCount(geometry.indices.size()) {
+    static_assert(sizeof(ShapeGeometry::Vertex) == 3 * sizeof(Vector4) && sizeof(Solid::Instance) == 8 * sizeof(Vector4));
+    vertices.Fill(geometry.vertices, GL_STATIC_DRAW);
+    array.SetLayout(vertices, {4, 4, 4});
+    array.SetLayout(instances, {4, 4, 4, 4, 4, 4, 4, 4}, 3, true);
+    indices.Fill(geometry.indices, GL_STATIC_DRAW);
+}
+
+void SolidPainter::DrawShadows(const DrawList& list) {
+    if (!shadowMap) {
+        shadowMap.emplace(glm::ivec2{View::ShadowMapSide}, Texture::Format::Depth);
+        depthProgram.emplace(SolidShaders::Vertex, SolidShaders::Fragment, Defines(Pattern::None, 0, true));
+    }
+    shadowMap->Bind();
+    SetState(false);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    depthProgram->Use();
+    depthProgram->Set("worldToClip", list.GetView().worldToShadow);
+
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4);
+    for (const Batch& batch : Group(list, list.casters)) Draw(batch);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SolidPainter::DrawOpaque(const DrawList& list) {
+    SetState(false);
+    for (const Batch& batch : Group(list, list.opaque)) {
+        UseLitProgram(batch.kind, list.GetView());
+        Draw(batch);
+    }
+}
+
+void SolidPainter::DrawBlended(const DrawList& list, std::span<const DrawList::Item> items) {
+    SetState(true);
+    const Batch batch = std::move(Group(list, items).front());
+    UseLitProgram(batch.kind, list.GetView());
+    Draw(batch);
+}
+
+std::vector<SolidPainter::Batch> SolidPainter::Group(const DrawList& list, std::span<const DrawList::Item> items) {
+    std::vector<Batch> batches;
+    for (const DrawList::Item& item : items) {
+        auto batch = std::ranges::find(batches, item.kind, &Batch::kind);
+        if (batch == batches.end()) batch = batches.insert(batch, {item.kind});
+        batch->instances.push_back(list.instances[item.instance]);
+    }
+    return batches;
+}
+
+void SolidPainter::UseLitProgram(SolidKind kind, const View& view) {
+    const std::pair key{kind.pattern, kind.shadowed};
+    if (!litPrograms.contains(key)) {
+        litPrograms.try_emplace(key, SolidShaders::Vertex, SolidShaders::Fragment,
+                                Defines(kind.pattern, kind.shadowed ? taps : 0, false));
+    }
+    const ShaderProgram& program = litPrograms.at(key);
+    const Atmosphere& air = view.atmosphere;
+    program.Use();
+    program.Set("worldToClip", view.worldToClip);
+    program.Set("fogPlane", view.FogPlane());
+    program.Set("fogColor", Rgb(air.FogColor()));
+    program.Set("toSun", -air.SunDirection());
+    program.Set("sunColor", Rgb(air.sunColor));
+    program.Set("meanLight", (Rgb(air.skyLight) + Rgb(air.groundLight)) / 2.0f);
+    program.Set("upLight", (Rgb(air.skyLight) - Rgb(air.groundLight)) / 2.0f);
+    if (!kind.shadowed) return;
+    program.Set("worldToShadow", view.worldToShadow);
+    program.Set("shadowMap", ShadowUnit);
+    shadowMap->GetTexture().Bind(ShadowUnit);
+}
+
+void SolidPainter::Draw(const Batch& batch) {
+    const std::pair key{batch.kind.shape, batch.kind.detail};
+    if (!meshes.contains(key)) meshes.try_emplace(key, ShapeGeometry::Of(key.first, key.second), instanceBuffer);
+    const GpuMesh& mesh = meshes.at(key);
+    mesh.array.Bind();
+    instanceBuffer.Fill(batch.instances);
+    Gl::DrawIndexed(mesh.indexCount, batch.instances.size());
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl.h"
+
+/// Draws the solids of a list, all of one kind in one call.
+class SolidPainter {
+public:
+    explicit SolidPainter(int shadowTaps) : taps(shadowTaps) {}
+
+    /// Fills the shadow map, and leaves it bound as the target.
+    void DrawShadows(const DrawList& list);
+    void DrawOpaque(const DrawList& list);
+    /// Items of one kind, in their order.
+    void DrawBlended(const DrawList& list, std::span<const DrawList::Item> items);
+
+private:
+    struct GpuMesh {
+        GpuMesh(const ShapeGeometry& geometry, const Buffer& instances);
+
+        VertexArray array;
+        Buffer vertices, indices{GL_ELEMENT_ARRAY_BUFFER};
+        size_t indexCount;
+    };
+    struct Batch {
+        SolidKind kind;
+        std::vector<Solid::Instance> instances;
+    };
+
+    /// In the order of each kind's first item.
+    static std::vector<Batch> Group(const DrawList& list, std::span<const DrawList::Item> items);
+    void UseLitProgram(SolidKind kind, const View& view);
+    void Draw(const Batch& batch);
+
+    int taps;
+    Buffer instanceBuffer;
+    std::map<std::pair<Shape, Detail>, GpuMesh> meshes;
+    std::map<std::pair<Pattern, bool>, ShaderProgram> litPrograms;
+    std::optional<ShaderProgram> depthProgram;
+    std::optional<RenderTarget> shadowMap;
+};

@@ -1,0 +1,166 @@
+#pragma once
+
+/// The GLSL of solids. `SolidPainter` defines PATTERN, the name of each pattern, SHADOW_TAPS and DEPTH_ONLY.
+/// Each variant holds only what it needs, since a software rasteriser runs both sides of every branch.
+namespace SolidShaders {
+
+inline constexpr const char* Vertex = R"(
+layout(location = 0) in vec4 stretch;  // w: the projection of patterns
+layout(location = 1) in vec4 inset;    // w: the turn round the y axis
+layout(location = 2) in vec4 facing;   // w: rigid
+layout(location = 3) in vec4 axisX;
+layout(location = 4) in vec4 axisY;
+layout(location = 5) in vec4 axisZ;
+layout(location = 6) in vec4 halfSize;  // w: rounding
+layout(location = 7) in vec4 baseColor;
+layout(location = 8) in vec4 topColor;  // w: taper
+layout(location = 9) in vec4 patternColor;
+layout(location = 10) in vec4 finish;  // the pattern's offset and size, and the glow
+
+uniform mat4 worldToClip;
+#if !DEPTH_ONLY
+uniform mat4 worldToShadow;
+uniform vec4 fogPlane;
+out vec4 color;
+out vec4 normalAndFog;
+flat out float glow;
+#if SHADOW_TAPS
+out vec3 shadowPoint;
+#endif
+#if PATTERN
+out vec2 uv;
+out vec3 secondColor;
+#endif
+#endif
+
+void main() {
+    float taper = topColor.w;
+    vec3 local = stretch.xyz * halfSize.xyz + inset.xyz * halfSize.w;
+    local.xz *= 1.0 - taper * (stretch.y * 0.5 + 0.5);
+    mat3 axes = mat3(axisX.xyz, axisY.xyz, axisZ.xyz);
+    vec4 world = vec4(axes * local + vec3(axisX.w, axisY.w, axisZ.w), 1.0);
+    gl_Position = worldToClip * world;
+
+#if !DEPTH_ONLY
+    vec3 normal = facing.xyz;
+    normal.y += taper * 0.5 * length(normal.xz);
+    normal = normalize(axes * (facing.w > 0.5 ? normal : normal / halfSize.xyz));
+    normalAndFog = vec4(normal, dot(fogPlane, world));
+
+    // Sides darken a little towards their foot, which sets things apart that have the same colour.
+    float foot = 1.0 - 0.05 * (1.0 - stretch.y) * (1.0 - abs(facing.y)) * (1.0 - finish.w);
+    color = vec4((facing.y > 0.6 ? topColor.rgb : baseColor.rgb) * foot, baseColor.a);
+    glow = finish.w;
+#if SHADOW_TAPS
+    shadowPoint = (worldToShadow * (world + vec4(normal * 0.06, 0.0))).xyz * 0.5 + 0.5;
+#endif
+#if PATTERN
+    vec2 point = stretch.w < 0.5 ? local.zy : stretch.w < 1.5 ? local.xz : local.xy;
+    vec2 extent = stretch.w < 0.5 ? halfSize.zy : stretch.w < 1.5 ? halfSize.xz : halfSize.xy;
+#if PATTERN == Planks || PATTERN == Tiles || PATTERN == Checker || PATTERN == Ribs
+    uv = (point / extent * 0.5 + 0.5) * max(round(2.0 * extent / finish.z), 1.0);
+#else
+    uv = point / finish.z;
+#endif
+    if (stretch.w > 2.5) uv.x = inset.w * max(round(6.2832 * halfSize.x / finish.z), 1.0);
+    uv += finish.xy;
+    secondColor = patternColor.a > 0.0 ? mix(color.rgb, patternColor.rgb * foot, patternColor.a)
+                                       : color.rgb * vec3(0.80, 0.79, 0.83);
+#endif
+#endif
+}
+)";
+
+inline constexpr const char* Fragment = R"(
+#if DEPTH_ONLY
+void main() {}
+#else
+uniform vec3 toSun, sunColor, meanLight, upLight, fogColor;
+in vec4 color;
+in vec4 normalAndFog;
+flat in float glow;
+out vec4 result;
+
+#if SHADOW_TAPS
+uniform highp sampler2DShadow shadowMap;
+in vec3 shadowPoint;
+
+float Sunlight() {
+#if SHADOW_TAPS == 1
+    float lit = texture(shadowMap, shadowPoint);
+#else
+    vec3 a = vec3(0.9, 0.4, 0.0) / 1024.0, b = vec3(-0.4, 0.9, 0.0) / 1024.0;
+    float lit = 0.25 * (texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
+                        texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b));
+#endif
+    vec3 away = abs(shadowPoint - 0.5);
+    return max(lit, min(max(max(away.x, away.y), away.z) * 10.0 - 4.0, 1.0));
+}
+#endif
+
+#if PATTERN
+in vec2 uv;
+in vec3 secondColor;
+
+// From 0 at whole numbers up to 0.5 between them.
+float Zigzag(float x) { return abs(fract(x + 0.5) - 0.5); }
+
+// Bands round the whole numbers that cover the given share, and melt into an even tone in the distance.
+float Bands(float x, float share) {
+    float pixel = fwidth(x) + 1e-5;
+    float sharp = clamp((share * 0.5 - Zigzag(x)) / pixel + 0.5, 0.0, min(share / pixel, 1.0));
+    return mix(sharp, share, clamp(pixel * 3.0 - 0.5, 0.0, 1.0));
+}
+
+float PatternCover() {
+#if PATTERN == Stripes
+    return Bands(uv.x + uv.y, 0.5);
+#elif PATTERN == Planks
+    float board = uv.y * 2.0;
+    return max(Bands(board, 0.1), fract(floor(board) * 0.382) * 0.4 * clamp(1.5 - fwidth(board) * 2.0, 0.0, 1.0));
+#elif PATTERN == Tiles
+    return max(Bands(uv.x, 0.05), Bands(uv.y, 0.05));
+#elif PATTERN == Checker
+    float a = Bands(uv.x * 0.5 - 0.25, 0.5), b = Bands(uv.y * 0.5 - 0.25, 0.5);
+    return a + b - 2.0 * a * b;
+#elif PATTERN == Cracks
+    vec2 p = mat2(0.7, 0.3, -0.3, 0.7) * uv;
+    p += vec2(Zigzag(p.y * 1.3 + p.x * 0.4), Zigzag(p.x * 1.1 - p.y * 0.3)) * 0.5 + vec2(Zigzag(p.y * 3.7), Zigzag(p.x * 4.3)) * 0.15;
+    return max(Bands(p.x, 0.05), Bands(p.y, 0.04));
+#elif PATTERN == Ribs
+    return Bands(uv.x * 2.0 + 0.5, 0.4);
+#elif PATTERN == Waves
+    float swell = Zigzag(uv.x + floor(uv.y + 0.5) * 0.37);
+    float crest = Zigzag(uv.x * 0.31 + floor(uv.y + 0.5) * 0.61);
+    float offset = abs(fract(uv.y + 0.5) - 0.5 - swell * swell * (1.5 - 2.0 * swell) + 0.12);
+    float pixel = fwidth(uv.y) + 0.2 * fwidth(uv.x) + 1e-5;
+    return clamp((crest * 0.3 - 0.06 - offset) / pixel + 0.5, 0.0, 1.0) * clamp(1.2 - pixel * 3.0, 0.0, 1.0);
+#elif PATTERN == Chevrons
+    return Bands(uv.y + abs(uv.x), 0.4);
+#endif
+}
+#endif
+
+void main() {
+    // Between the faces of a bevel the normal is short, which tells where the edges are.
+    vec3 normal = normalAndFog.xyz;
+    float squared = dot(normal, normal);
+    float edge = max(0.94 - squared, 0.0);
+    normal *= inversesqrt(squared);
+
+    vec3 surface = color.rgb;
+#if PATTERN
+    surface = mix(surface, secondColor, PatternCover() * max(1.0 - edge * 20.0, 0.0));
+#endif
+    float sun = max(dot(normal, toSun), 0.0);
+#if SHADOW_TAPS
+    sun *= Sunlight();
+#endif
+    vec3 light = mix(meanLight + upLight * normal.y + sunColor * sun, vec3(1.0), glow);
+    vec3 lit = surface * light + edge * (0.06 + 0.16 * sun);
+    result = vec4(mix(lit, fogColor, clamp(normalAndFog.w, 0.0, 1.0)), color.a);
+}
+#endif
+)";
+
+}  // namespace SolidShaders

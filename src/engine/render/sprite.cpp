@@ -1,0 +1,75 @@
+#include "engine/render/sprite.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <SDL_image.h>
+
+#include "engine/content/value.h"
+#include "engine/core/engine.h"
+#include "engine/render/sdl_surface.h"
+
+namespace {
+
+/// The numbers that an attribute of the tag begins with; none when the tag has no such attribute.
+std::optional<std::vector<float>> Numbers(std::string_view tag, const std::string& attribute) {
+    size_t at = tag.find(attribute + '=');
+    while (at != tag.npos && !std::isspace(static_cast<unsigned char>(tag[at - 1]))) at = tag.find(attribute + '=', at + 1);
+    if (at == tag.npos) return std::nullopt;
+
+    std::string text{tag.substr(std::min(at + attribute.size() + 2, tag.size()))};
+    std::ranges::replace(text, ',', ' ');
+    std::istringstream stream{text};
+    std::vector<float> numbers;
+    for (float number; stream >> number;) numbers.push_back(number);
+    return numbers;
+}
+
+Vector2 SizeOf(std::string_view root) {
+    const auto width = Numbers(root, "width"), height = Numbers(root, "height"), box = Numbers(root, "viewBox");
+    if (width && height && width->size() == 1 && height->size() == 1) return {width->front(), height->front()};
+    return box && box->size() == 4 ? Vector2{(*box)[2], (*box)[3]} : Vector2{};
+}
+
+Bitmap Rasterise(const std::string& svg, int longestSide) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    Bitmap bitmap = ToBitmap(IMG_LoadSizedSVG_RW(stream, longestSide, longestSide));
+    SDL_RWclose(stream);
+    return bitmap;
+}
+
+}  // namespace
+
+void Sprite::ReadFile(const std::filesystem::path& file) {
+    const SourceLine where{std::make_shared<const std::string>(file.string()), 1};
+    std::ostringstream text;
+    text << std::ifstream{file}.rdbuf();
+    svg = text.str();
+
+    const size_t start = svg.find("<svg");
+    if (start == svg.npos || svg.find("</svg>", start) == svg.npos) throw ContentError(where, "svg", "not a whole SVG");
+    const std::string_view root = std::string_view{svg}.substr(start, svg.find('>', start) - start);
+
+    nativeSize = SizeOf(root);
+    if (nativeSize.x <= 0 || nativeSize.y <= 0) throw ContentError(where, "svg", "needs a width and a height");
+    if (Rasterise(svg, 8).pixels.empty()) throw ContentError(where, "svg", "cannot be drawn");
+
+    if (const auto slice = Numbers(root, "data-slice")) {
+        if (slice->size() == 4) border = {(*slice)[0], (*slice)[1], (*slice)[2], (*slice)[3]};
+        const bool fits = border.x + border.z <= nativeSize.x && border.y + border.w <= nativeSize.y;
+        if (slice->size() != 4 || std::ranges::min(*slice) < 0 || !fits) {
+            throw ContentError(where, "data-slice", "expected four borders that fit the picture");
+        }
+    }
+}
+
+Rect Sprite::AtlasUv(Vector2 pixels) const {
+    const float longest = std::max(nativeSize.x, nativeSize.y);
+    const Vector2 scale = glm::abs(pixels) / nativeSize;
+    const int side = Atlas::Bucket(longest * std::max(scale.x, scale.y));
+    const Atlas::Region region = Subsystem<Atlas>().Find({InstanceId(), side}, [&] { return Rasterise(svg, side); });
+
+    // The bitmap is rounded up to whole pixels at its right and its bottom.
+    const Vector2 exact = glm::min(nativeSize * (side / longest), region.size) / float{Atlas::Side};
+    return {{region.uv.position.x, region.uv.Max().y - exact.y}, exact};
+}

@@ -1,0 +1,47 @@
+#include "engine/render/view.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/camera/camera.h"
+#include "engine/scene/scene_object.h"
+
+namespace {
+
+Matrix SunProjection(Vector3 sunDirection, Vector3 focus) {
+    constexpr float Reach = View::ShadowReach, Depth = 60, Texel = 2 * Reach / View::ShadowMapSide;
+    const Quaternion toSunSpace = glm::inverse(Math::LookRotation(sunDirection));
+    // Moving by whole texels keeps the edges of shadows from crawling.
+    const Vector3 center = glm::round(toSunSpace * focus / Texel) * Texel;
+    return glm::orthoLH_NO(center.x - Reach, center.x + Reach, center.y - Reach, center.y + Reach, center.z - Depth,
+                           center.z + Depth) *
+           glm::mat4_cast(toSunSpace);
+}
+
+}  // namespace
+
+Frustum::Frustum(const Matrix& worldToClip) {
+    const Matrix rows = glm::transpose(worldToClip);
+    for (int i = 0; i < 6; ++i) {
+        const Vector4 plane = i % 2 ? rows[3] - rows[i / 2] : rows[3] + rows[i / 2];
+        planes[i] = plane / glm::length(Vector3{plane});
+    }
+}
+
+View::View(const Camera& camera, glm::ivec2 pixels, const Atmosphere& air)
+    : size(pixels), atmosphere(air),
+      layers(camera.CullingMask()),
+      eye(camera.Object().Position()),
+      right(camera.Object().Right()),
+      up(camera.Object().Up()),
+      forward(camera.Object().Forward()),
+      orthographic(camera.IsOrthographic()),
+      focalLength(camera.ProjectionMatrix()[1].y * pixels.y / 2),
+      worldToClip(camera.ProjectionMatrix() * camera.ViewMatrix()),
+      worldToShadow(SunProjection(air.SunDirection(), eye + forward * (ShadowReach * 0.7f))),
+      frustum(worldToClip),
+      shadowFrustum(worldToShadow) {}
+
+bool View::Sees(const BoundingSphere& sphere) const {
+    const float nearest = Depth(sphere.center) - sphere.radius;
+    return nearest < atmosphere.fogEnd && sphere.radius * PixelsPerMetre(nearest) > 0.8f && frustum.Touches(sphere);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/environment.h"
+#include "engine/render/solid.h"
+#include "engine/scene/layer.h"
+
+class Camera;
+
+/// A convex volume: what a projection sees.
+class Frustum {
+public:
+    explicit Frustum(const Matrix& worldToClip);
+
+    bool Touches(const BoundingSphere& sphere) const {
+        const Vector4 center{sphere.center, 1};
+        return std::ranges::all_of(planes, [&](const Vector4& plane) { return glm::dot(plane, center) > -sphere.radius; });
+    }
+
+private:
+    std::array<Vector4, 6> planes;
+};
+
+/// All that is fixed for one picture of the world.
+struct View {
+    static constexpr int ShadowMapSide = 1024;
+    /// Metres from the middle of the shadowed area to its edge.
+    static constexpr float ShadowReach = 21;
+
+    View(const Camera& camera, glm::ivec2 pixels, const Atmosphere& air);
+
+    /// Metres ahead of the camera.
+    float Depth(Vector3 point) const { return glm::dot(point - eye, forward); }
+    float PixelsPerMetre(float depth) const { return orthographic ? focalLength : focalLength / std::max(depth, 0.1f); }
+    /// Gives, for a point, how much fog lies before it: 0 where the fog starts and 1 where it hides everything.
+    Vector4 FogPlane() const {
+        return Vector4{forward, Depth({}) - atmosphere.fogStart} / (atmosphere.fogEnd - atmosphere.fogStart);
+    }
+    /// False also for what is lost in the fog or smaller than a pixel.
+    bool Sees(const BoundingSphere& sphere) const;
+
+    glm::ivec2 size;
+    Atmosphere atmosphere;
+    LayerMask layers;
+    Vector3 eye, right, up, forward;
+    bool orthographic;
+    float focalLength;  ///< In pixels.
+    Matrix worldToClip, worldToShadow;
+    Frustum frustum, shadowFrustum;
+};

@@ -1,0 +1,139 @@
+#include "engine/render/world_renderer.h"
+
+#include "engine/camera/camera.h"
+#include "engine/core/engine.h"
+#include "engine/platform/application.h"
+#include "engine/render/draw_stats.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/marker_layer.h"
+#include "engine/render/quad_batch.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen_passes.h"
+#include "engine/render/solid_painter.h"
+#include "engine/scene/scene_object.h"
+
+namespace {
+
+/// Rows of the picture that is enlarged to make a blur.
+constexpr int BlurredHeight = 270;
+
+bool IsSoftwareRasteriser() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+void Clear(Color color) {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(true);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+template <class Target>
+Target& Sized(std::optional<Target>& target, glm::ivec2 size) {
+    if (!target || target->Size() != size) target.emplace(size);
+    return *target;
+}
+
+}  // namespace
+
+/// Holds all that needs a GL context.
+class WorldRenderer::Painter {
+public:
+    void DrawScreen(const Camera& camera, glm::ivec2 screen) {
+        const auto* effect = camera.Object().Get<ImageEffect>();
+        if (effect && !effect->Enabled()) effect = nullptr;
+        const bool blurred = effect && effect->blur;
+        const glm::ivec2 size = blurred ? glm::max(screen * BlurredHeight / screen.y, 1) : screen;
+
+        const View view{camera, size, RenderSettings::Current()};
+        list.Collect(view, true);
+        glDisable(GL_SCISSOR_TEST);
+        solids.DrawShadows(list);
+
+        if (blurred || !software) {
+            const RenderTarget& target = Sized(picture, size);
+            DrawSmooth(screenSamples, target, true);
+            RenderTarget::BindScreen();
+            blurred ? passes.Blur(target.GetTexture()) : passes.Copy(target.GetTexture());
+        } else {
+            RenderTarget::BindScreen();
+            DrawScene(true);
+        }
+        if (effect && effect->vignette) passes.DrawVignette(effect->vignetteColor);
+        DrawMarkerLayer(quads, view);
+    }
+
+    void DrawCutOut(const Camera& camera, const RenderTarget& target) {
+        Atmosphere studio;
+        studio.sunAngles = {35, camera.Object().EulerAngles().y + 30};
+        studio.fogStart = camera.FarClip();
+        studio.fogEnd = 2 * camera.FarClip();
+        const View view{camera, target.Size(), studio};
+        list.Collect(view, false);
+        DrawSmooth(cutOutSamples, target, false);
+    }
+
+private:
+    void DrawSmooth(std::optional<MultisampleTarget>& samples, const RenderTarget& target, bool withSky) {
+        Sized(samples, target.Size()).Bind();
+        DrawScene(withSky);
+        samples->ResolveInto(target);
+    }
+
+    void DrawScene(bool withSky) {
+        const View& view = list.GetView();
+        Clear({0, 0, 0, 0});
+        solids.DrawOpaque(list);
+        if (withSky) passes.DrawSky(view);
+
+        quads.Begin(view);
+        for (auto item = list.blended.begin(); item != list.blended.end();) {
+            if (item->quads) {
+                item++->quads->DrawQuads(quads, view);
+                continue;
+            }
+            const auto end = std::find_if(item, list.blended.end(),
+                                          [&item](const auto& next) { return next.quads || next.kind != item->kind; });
+            quads.Flush();
+            solids.DrawBlended(list, {item, end});
+            item = end;
+        }
+        quads.Flush();
+    }
+
+    /// Multisampling and wide shadow filters cost a graphics processor next to nothing, and a CPU most of a frame.
+    const bool software = IsSoftwareRasteriser();
+    DrawList list;
+    SolidPainter solids{software ? 1 : 4};
+    QuadBatch quads;
+    ScreenPasses passes;
+    std::optional<RenderTarget> picture;
+    std::optional<MultisampleTarget> screenSamples, cutOutSamples;
+};
+
+WorldRenderer::WorldRenderer() { Engine::Current().On(Phase::DrawWorld).Subscribe(this, &WorldRenderer::DrawScreen); }
+WorldRenderer::~WorldRenderer() = default;
+
+void WorldRenderer::DrawCutOut(const Camera& camera, const RenderTarget& target) {
+    GetPainter().DrawCutOut(camera, target);
+    RenderTarget::BindScreen();
+}
+
+WorldRenderer::Painter& WorldRenderer::GetPainter() {
+    if (!painter) painter = std::make_unique<Painter>();
+    return *painter;
+}
+
+void WorldRenderer::DrawScreen() {
+    DrawStats::Reset();
+    const glm::ivec2 screen = Screen::Size();
+    if (screen.x <= 0 || screen.y <= 0) return;
+
+    if (const Camera* camera = Camera::Main()) {
+        GetPainter().DrawScreen(*camera, screen);
+    } else {
+        RenderTarget::BindScreen();
+        Clear({0, 0, 0, 1});
+    }
+}

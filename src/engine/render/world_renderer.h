@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+class Camera;
+class RenderTarget;
+
+/// Draws what the main camera sees, in `Phase::DrawWorld`. A `Subsystem`.
+class WorldRenderer : public Referable {
+public:
+    WorldRenderer();
+    ~WorldRenderer() override;
+
+    /// Without sky, fog or shadows, and in the light of a fair day wherever the camera is.
+    void DrawCutOut(const Camera& camera, const RenderTarget& target);
+
+private:
+    class Painter;
+
+    Painter& GetPainter();
+    void DrawScreen();
+
+    std::unique_ptr<Painter> painter;
+};
