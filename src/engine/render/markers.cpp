@@ -39,7 +39,7 @@ void DrawMarkerLayer(QuadBatch& batch, const View& view) {
     drawing = {&batch, &view};
     Markers::OnDraw.Raise();
     for (Component* component : Scene::FindAll<Component>()) component->OnDrawMarkers();
-    drawing = {};
+    drawing = Drawing{};
     batch.Flush();
 }
 
@@ -87,7 +87,7 @@ void Markers::WireCapsule(Vector3 from, Vector3 to, float radius, Color color) {
     WireSphere(from, radius, color);
     WireSphere(to, radius, color);
     const Quaternion along = Math::LookRotation(to - from);
-    for (const Vector3 direction : {Math::Right, -Math::Right, Math::Up, -Math::Up}) {
+    for (const Vector3& direction : {Math::Right, -Math::Right, Math::Up, -Math::Up}) {
         const Vector3 side = along * direction * radius;
         Line(from + side, to + side, color);
     }

@@ -24,7 +24,7 @@ void AddPolygon(ShapeGeometry& geometry, const std::vector<int>& corners) {
 
 void AddFace(ShapeGeometry& geometry, Vector3 normal, float projection, std::initializer_list<Vector3> points) {
     std::vector<int> corners;
-    for (const Vector3 point : points) {
+    for (const Vector3& point : points) {
         corners.push_back(static_cast<int>(geometry.vertices.size()));
         geometry.vertices.push_back({point, projection, {}, 0, normal});
     }
@@ -113,12 +113,12 @@ std::vector<Vector2> Arc(float from, float to, int steps) {
 std::vector<Ring> Outline(Shape shape, int segments, bool bevelled) {
     std::vector<Ring> rings;
     if (shape == Shape::Sphere) {
-        for (const Vector2 out : Arc(-0.5f, 0.5f, segments / 2)) rings.push_back({out, {}, out});
+        for (const Vector2& out : Arc(-0.5f, 0.5f, segments / 2)) rings.push_back({out, {}, out});
     } else if (shape == Shape::Torus) {
-        for (const Vector2 out : Arc(-1, 1, segments / 2)) rings.push_back({{1, 0}, out - Vector2{1, 0}, out});
+        for (const Vector2& out : Arc(-1, 1, segments / 2)) rings.push_back({{1, 0}, out - Vector2{1, 0}, out});
     } else if (shape == Shape::Capsule) {
         for (const float end : {-1, 1}) {
-            for (const Vector2 out : Arc((end - 1) / 4, (end + 1) / 4, segments / 4)) {
+            for (const Vector2& out : Arc((end - 1) / 4, (end + 1) / 4, segments / 4)) {
                 rings.push_back({{out.x, end}, {0, out.y - end}, out});
             }
         }
