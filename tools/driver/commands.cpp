@@ -6,6 +6,7 @@
 #include "driver/simulation.h"
 #include "driver/state.h"
 #include "engine/content/fields.h"
+#include "engine/render/markers.h"
 
 namespace {
 
@@ -52,8 +53,13 @@ Value Focus(Simulation&, Arguments& arguments) {
 
 Value Shot(Simulation& game, Arguments& arguments) {
     const std::string file = arguments.Word("a file");
+    const bool markers = arguments.HasMore();
+    if (markers) arguments.Choice({"markers"});
     arguments.End();
-    game.Shot().SavePng(file);
+    Markers::SetVisible(markers);
+    const GlSurface::Picture picture = game.Shot();
+    Markers::SetVisible(false);
+    picture.SavePng(file);
     return Value::OfMap({{"file", Value::OfText(file)}});
 }
 

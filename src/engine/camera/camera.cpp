@@ -22,7 +22,8 @@ void Camera::Describe(Fields<Camera>& fields) {
     fields.Add("farClip", &Camera::farClip);
     fields.Add("cullingMask", &Camera::cullingMask);
     fields.Add("offscreen", &Camera::offscreen);
-    fields.Check("farClip", "must lie beyond nearClip", [](const Camera& self) { return self.farClip > self.nearClip; });
+    fields.Check("farClip", "must lie beyond nearClip",
+                 [](const Camera& self) { return self.farClip > self.nearClip; });
 }
 
 Camera::Camera() = default;
@@ -53,7 +54,9 @@ Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
     return {clip.w == 0 ? Vector2{} : Vector2{clip} / clip.w * 0.5f + 0.5f, seen.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 point) const { return WorldToViewportPoint(point) * Vector3{PixelSize(), 1}; }
+Vector3 Camera::WorldToScreenPoint(Vector3 point) const {
+    return WorldToViewportPoint(point) * Vector3{PixelSize(), 1};
+}
 
 const Texture& Camera::DrawToTexture(glm::ivec2 pixels) {
     pixels = glm::clamp(pixels, 1, 2048);

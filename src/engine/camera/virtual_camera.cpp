@@ -44,7 +44,8 @@ CameraShot VirtualCamera::Film() {
     if (follow) {
         const Vector3 back = -follow->Forward();
         auto* collider = RunningOn<CameraCollider>(Object());
-        const float distance = collider ? collider->Limit(follow->Position(), back, framingDistance, isCut) : framingDistance;
+        const float distance =
+            collider ? collider->Limit(follow->Position(), back, framingDistance, isCut) : framingDistance;
         shot.position = follow->Position() + back * distance;
         shot.rotation = follow->Rotation();
     }

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/time.h"
+#include "engine/render/world_renderer.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ void Engine::Simulate(double gameSeconds) {
 }
 
 void Engine::Draw() {
+    Subsystem<WorldRenderer>();  // It clears the screen even when nothing in the scene has called for it.
     Run(Phase::DrawWorld);
     Run(Phase::DrawCanvas);
 }

@@ -14,7 +14,8 @@ float CurveRadius(const Solid& solid) { return std::max(solid.instance.halfSize.
 
 Detail DetailFor(const Solid& solid, float pixelsPerMetre) {
     if (solid.shape == Shape::Wedge || solid.shape == Shape::Quad) return Detail::Fine;
-    if (solid.shape == Shape::Box) return solid.instance.rounding * pixelsPerMetre > 1.6f ? Detail::Fine : Detail::Coarse;
+    if (solid.shape == Shape::Box)
+        return solid.instance.rounding * pixelsPerMetre > 1.6f ? Detail::Fine : Detail::Coarse;
     const float pixels = CurveRadius(solid) * pixelsPerMetre;
     return pixels > 26 ? Detail::Fine : pixels > 9 ? Detail::Medium : Detail::Coarse;
 }
@@ -70,5 +71,6 @@ void DrawList::Add(const Solid& solid, std::optional<int> blendQueue) {
 }
 
 void DrawList::AddQuads(const Renderer& renderer, const BoundingSphere& bounds, int queue, int order) {
-    if (view->Sees(bounds)) blended.push_back({view->Depth(bounds.center) - order * OrderStep, queue, {}, 0, &renderer});
+    if (view->Sees(bounds))
+        blended.push_back({view->Depth(bounds.center) - order * OrderStep, queue, {}, 0, &renderer});
 }

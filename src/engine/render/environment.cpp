@@ -21,7 +21,8 @@ void Atmosphere::Describe(Fields<Atmosphere>& fields) {
     fields.Add("fogColor", &Atmosphere::fogColor);
     fields.Add("fogStart", &Atmosphere::fogStart).AtLeast(0);
     fields.Add("fogEnd", &Atmosphere::fogEnd);
-    fields.Check("fogEnd", "must lie beyond fogStart", [](const Atmosphere& self) { return self.fogEnd > self.fogStart; });
+    fields.Check("fogEnd", "must lie beyond fogStart",
+                 [](const Atmosphere& self) { return self.fogEnd > self.fogStart; });
 }
 
 void Environment::Describe(Fields<Environment>& fields) { fields.Inherit<Atmosphere>(); }

@@ -104,7 +104,8 @@ TextLayout Font::Layout(std::string_view text, float fontSize, TextAlign align, 
     for (const Line& line : lines) {
         float pen = (widest - line.width) * static_cast<int>(align) / 2;
         for (const Glyph& glyph : line.glyphs) {
-            if (glyph.code != ' ') layout.glyphs.push_back({glyph.code, Vector2{pen, baseline} * fontSize, glyph.color});
+            if (glyph.code != ' ')
+                layout.glyphs.push_back({glyph.code, Vector2{pen, baseline} * fontSize, glyph.color});
             pen += typeface.Advance(glyph.code);
         }
         baseline -= LineHeight;

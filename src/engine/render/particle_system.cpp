@@ -125,7 +125,8 @@ ParticleSystem::Appearance ParticleSystem::Look(const Particle& particle) const 
     Vector3 position = particle.origin + particle.velocity * (drag > 0 ? (1 - std::exp(-drag * age)) / drag : age);
     if (!worldSpace) position = Object().TransformPoint(position);
     position.y -= gravity * age * age / 2;
-    return {position, particle.size * Sample(sizeOverLife, life), particle.color * Sample(colorOverLife, life) * Tint()};
+    return {position, particle.size * Sample(sizeOverLife, life),
+            particle.color * Sample(colorOverLife, life) * Tint()};
 }
 
 void ParticleSystem::Submit(DrawList& list) {
@@ -153,6 +154,7 @@ void ParticleSystem::DrawQuads(QuadBatch& batch, const View& view) const {
     const Rect dot = batch.SoftDot();
     for (const Particle& particle : particles) {
         const Appearance look = Look(particle);
-        batch.Add({look.position, view.right, view.up}, {Vector2{-look.size / 2}, Vector2{look.size}}, dot, look.color, glow);
+        batch.Add({look.position, view.right, view.up}, {Vector2{-look.size / 2}, Vector2{look.size}}, dot, look.color,
+                  glow);
     }
 }

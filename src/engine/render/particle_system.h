@@ -60,7 +60,7 @@ private:
     float drag = 0;     ///< The rate at which the starting speed dies away.
     float spin = 180;   ///< Degrees a second.
 
-    std::optional<Shape> shape;  ///< None for soft dots.
+    std::optional<Shape> shape;          ///< None for soft dots.
     std::vector<Color> colors{Color{}};  ///< Each particle picks one.
     std::vector<Color> colorOverLife{Color{}};
     std::vector<float> sizeOverLife{1, 1, 0};

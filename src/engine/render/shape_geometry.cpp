@@ -88,9 +88,11 @@ ShapeGeometry Lathe(const std::vector<Ring>& outline, int segments, bool rigid) 
     for (const Ring& ring : outline) {
         for (int i = 0; i <= segments; ++i) {
             const float turn = static_cast<float>(i) / segments, angle = 2 * Math::Pi * (i % segments) / segments;
-            const auto turned = [angle](Vector2 v) { return Vector3{v.x * std::sin(angle), v.y, v.x * std::cos(angle)}; };
-            geometry.vertices.push_back(
-                {turned(ring.stretch), ring.projection, turned(ring.inset), turn, turned(ring.normal), rigid ? 1.0f : 0});
+            const auto turned = [angle](Vector2 v) {
+                return Vector3{v.x * std::sin(angle), v.y, v.x * std::cos(angle)};
+            };
+            geometry.vertices.push_back({turned(ring.stretch), ring.projection, turned(ring.inset), turn,
+                                         turned(ring.normal), rigid ? 1.0f : 0});
         }
     }
     const int row = segments + 1;
@@ -124,7 +126,7 @@ std::vector<Ring> Outline(Shape shape, int segments, bool bevelled) {
         }
     } else {
         const float bevel = bevelled ? 1 : 0;
-        rings = {{{0, -1}, {}, {0, -1}, 1},    {{1, -1}, {-bevel, 0}, {0, -1}, 1}, {{1, -1}, {0, bevel}, {1, 0}},
+        rings = {{{0, -1}, {}, {0, -1}, 1},     {{1, -1}, {-bevel, 0}, {0, -1}, 1}, {{1, -1}, {0, bevel}, {1, 0}},
                  {{1, 1}, {0, -bevel}, {1, 0}}, {{1, 1}, {-bevel, 0}, {0, 1}, 1},   {{0, 1}, {}, {0, 1}, 1}};
     }
     return rings;

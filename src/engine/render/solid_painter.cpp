@@ -10,7 +10,8 @@ constexpr int ShadowUnit = 1;
 std::string Defines(Pattern pattern, int shadowTaps, bool depthOnly) {
     std::string text = fmt::format("#define PATTERN {}\n#define SHADOW_TAPS {}\n#define DEPTH_ONLY {:d}\n",
                                    static_cast<int>(pattern), shadowTaps, depthOnly);
-    for (size_t i = 0; i < EnumNames<Pattern>.size(); ++i) text += fmt::format("#define {} {}\n", EnumNames<Pattern>[i], i);
+    for (size_t i = 0; i < EnumNames<Pattern>.size(); ++i)
+        text += fmt::format("#define {} {}\n", EnumNames<Pattern>[i], i);
     return text;
 }
 
@@ -28,7 +29,8 @@ void SetState(bool blended) {
 
 SolidPainter::GpuMesh::GpuMesh(const ShapeGeometry& geometry, const Buffer& instances)
     : indexCount(geometry.indices.size()) {
-    static_assert(sizeof(ShapeGeometry::Vertex) == 3 * sizeof(Vector4) && sizeof(Solid::Instance) == 8 * sizeof(Vector4));
+    static_assert(sizeof(ShapeGeometry::Vertex) == 3 * sizeof(Vector4) &&
+                  sizeof(Solid::Instance) == 8 * sizeof(Vector4));
     vertices.Fill(geometry.vertices, GL_STATIC_DRAW);
     array.SetLayout(vertices, {4, 4, 4});
     array.SetLayout(instances, {4, 4, 4, 4, 4, 4, 4, 4}, 3, true);

@@ -14,7 +14,8 @@ namespace {
 /// The numbers that an attribute of the tag begins with; none when the tag has no such attribute.
 std::optional<std::vector<float>> Numbers(std::string_view tag, const std::string& attribute) {
     size_t at = tag.find(attribute + '=');
-    while (at != tag.npos && !std::isspace(static_cast<unsigned char>(tag[at - 1]))) at = tag.find(attribute + '=', at + 1);
+    while (at != tag.npos && !std::isspace(static_cast<unsigned char>(tag[at - 1])))
+        at = tag.find(attribute + '=', at + 1);
     if (at == tag.npos) return std::nullopt;
 
     std::string text{tag.substr(std::min(at + attribute.size() + 2, tag.size()))};

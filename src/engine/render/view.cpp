@@ -28,7 +28,8 @@ Frustum::Frustum(const Matrix& worldToClip) {
 }
 
 View::View(const Camera& camera, glm::ivec2 pixels, const Atmosphere& air)
-    : size(pixels), atmosphere(air),
+    : size(pixels),
+      atmosphere(air),
       layers(camera.CullingMask()),
       eye(camera.Object().Position()),
       right(camera.Object().Right()),

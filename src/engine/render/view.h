@@ -15,7 +15,8 @@ public:
 
     bool Touches(const BoundingSphere& sphere) const {
         const Vector4 center{sphere.center, 1};
-        return std::ranges::all_of(planes, [&](const Vector4& plane) { return glm::dot(plane, center) > -sphere.radius; });
+        return std::ranges::all_of(planes,
+                                   [&](const Vector4& plane) { return glm::dot(plane, center) > -sphere.radius; });
     }
 
 private:

@@ -11,7 +11,8 @@ Vector2 GetSize(const Camera& camera) { return Vector2{camera.Aspect(), 1} * (2 
 float GetCurrentRatio(AutoSizeMatchType matchType) { return GetDefaultRatio(matchType, Screen::Size()); }
 
 float GetDefaultRatio(AutoSizeMatchType matchType, Vector2 defaultScreen) {
-    return matchType == AutoSizeMatchType::Width ? defaultScreen.x / defaultScreen.y : defaultScreen.y / defaultScreen.x;
+    return matchType == AutoSizeMatchType::Width ? defaultScreen.x / defaultScreen.y
+                                                 : defaultScreen.y / defaultScreen.x;
 }
 
 float GetSizeRatioByScreen(AutoSizeMatchType matchType, Vector2 defaultScreen) {

@@ -2,10 +2,14 @@
 
 #include "engine/content/class_registry.h"
 #include "framework/core/animation_event_trigger.h"
+#include "framework/core/camera_extension.h"
+#include "framework/core/editor_tools.h"
 #include "framework/core/pool.h"
 
 using namespace LumoExtension;
 
 void RegisterFrameworkCoreClasses(ClassRegistry& registry) {
     registry.Add<DontDestroyTag, PoolObjects, RecyclableObject, AnimationEventTrigger>();
+    registry.Add<AutoSizeCamera, GizmosDrawR, LODEdit, TemplateReplacer, MeshColliderEdit, Identificator,
+                 Common::TakeScreenShot>();
 }

@@ -1,0 +1,96 @@
+#include "engine/render/atlas.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/render/flat_renderers.h"
+#include "picture.h"
+
+namespace {
+
+using Sprites = Picture;
+using Lettering = Picture;
+
+std::string Svg(std::string_view attributes, std::string_view topColor = "#f00") {
+    return fmt::format(R"(<svg stroke-width="3" {}><rect width="40" height="20" fill="#00f"/>)"
+                       R"(<rect width="20" height="10" fill="{}"/></svg>)",
+                       attributes, topColor);
+}
+
+TEST_F(Sprites, AreUprightAndKeepTheirProportions) {
+    WriteContent("Flag.svg", Svg(R"(viewBox="0 0 40 20" data-slice="1 2 3 4")"));
+    Load("- {at: [0, 0, 5], SpriteRenderer: {sprite: Flag, size: 4}}");
+    EXPECT_EQ(First<SpriteRenderer>().GetSprite()->NativeSize(), Vector2(40, 20));
+    EXPECT_EQ(First<SpriteRenderer>().GetSprite()->Border(), Vector4(1, 2, 3, 4));
+    EXPECT_THAT(SeenAt({-1.9f, 0.9f, 5}), IsNear(Red, 0.02f));
+    EXPECT_THAT(SeenAt({1.9f, 0.9f, 5}), IsNear(Blue, 0.02f));
+    EXPECT_THAT(SeenAt({-1.9f, -0.9f, 5}), IsNear(Blue, 0.02f));
+    EXPECT_GT(SeenAt({-1, 1.2f, 5}).g, 0.5f);
+}
+
+TEST_F(Sprites, FaultyFilesAreContentErrors) {
+    const std::string faulty[] = {"", "<svg width='4' height='4'><rect", Svg(""),
+                                  Svg(R"(width="40" height="20" data-slice="1 2")"),
+                                  Svg(R"(width="40" height="20" data-slice="30 0 30 0")")};
+    for (size_t i = 0; i < std::size(faulty); ++i) {
+        WriteContent(fmt::format("Bad{}.svg", i), faulty[i]);
+        EXPECT_THROW(Resources::Load<Sprite>(fmt::format("Bad{}", i)), ContentError) << faulty[i];
+    }
+}
+
+TEST_F(Sprites, StayRightWhenTheAtlasFillsUpInTheMiddleOfAFrame) {
+    WriteContent("First.svg", Svg(R"(width="40" height="20")", "#0f0"));
+    Load("- {at: [0, 0, 5], SpriteRenderer: {sprite: First, size: 4}}");
+
+    struct Glutton : Renderer {
+        void Submit(DrawList& list) override { list.AddQuads(*this, {{0, 0, 1}, 1}, BlendQueue()); }
+        void DrawQuads(QuadBatch&, const View&) const override {
+            const Bitmap white{glm::ivec2{250}, std::vector(250 * 250, glm::u8vec4{255})};
+            for (int i = 0; i < 150; ++i) Subsystem<Atlas>().Find({InstanceId(), i}, [&] { return white; });
+        }
+    };
+    Find("Eye").Add<Glutton>();
+    for (int frame = 0; frame < 2; ++frame) EXPECT_THAT(SeenAt({-1, 0.5f, 5}), IsNear(Green, 0.02f));
+}
+
+std::u32string Letters(const TextLayout& layout) {
+    std::u32string letters;
+    for (size_t i = 0; i < layout.glyphs.size(); ++i) {
+        if (i > 0 && layout.glyphs[i].pen.y != layout.glyphs[i - 1].pen.y) letters += '|';
+        letters += layout.glyphs[i].code;
+    }
+    return letters;
+}
+
+TEST_F(Lettering, ReadsTagsAndMarksWhatIsNotUtf8) {
+    const std::pair<std::string, std::u32string> cases[] = {
+        {"é€", U"é€"},
+        {"a\xFFz", U"a\uFFFDz"},
+        {"\xE2\x82z", U"\uFFFDz"},
+        {"\xC0\x80\xED\xA0\x80\xE2", U"\uFFFD\uFFFD\uFFFD"},
+        {"a<color=#f00>b</color>c", U"abc"},
+        {"1<2<color=no>", U"1<2<color=no>"},
+    };
+    for (const auto& [text, letters] : cases) EXPECT_EQ(Letters(Font::Layout(text, 10)), letters);
+
+    const TextLayout tagged = Font::Layout("<color=#f00>a<color=#00f>b</color>c</color>d", 10);
+    EXPECT_EQ(tagged.glyphs[2].color, (Color{1, 0, 0}));
+    EXPECT_FALSE(tagged.glyphs[3].color);
+}
+
+TEST_F(Lettering, WrapsAtSpacesAndAlignsItsLines) {
+    const float width = Font::Layout("oo oo", 10).size.x;
+    EXPECT_EQ(Letters(Font::Layout("oo oo oo\no", 10, TextAlign::Left, width)), U"oooo|oo|o");
+    EXPECT_EQ(Letters(Font::Layout("o oooooo", 10, TextAlign::Left, width)), U"o|oooo|oo");
+    EXPECT_FLOAT_EQ(Font::Layout("a\n\nb", 10).size.y, 30 * Font::LineHeight);
+
+    const TextLayout right = Font::Layout("oo\no", 10, TextAlign::Right);
+    EXPECT_FLOAT_EQ(right.glyphs[2].pen.x, right.glyphs[1].pen.x);
+}
+
+TEST_F(Lettering, IsCentredInsideItsOutline) {
+    Load("- {at: [0, 0, 5], WorldText: {text: I, fontSize: 4, color: red, outline: 0.1, outlineColor: blue}}");
+    for (const float y : {-1.2f, 1.2f}) EXPECT_THAT(SeenAt({0, y, 5}), IsNear(Red, 0.02f));
+    for (const float y : {-1.6f, 1.6f}) EXPECT_THAT(SeenAt({0, y, 5}), IsNear(Blue, 0.02f));
+    for (const float x : {-0.45f, 0.45f}) EXPECT_THAT(SeenAt({x, 0, 5}), IsNear(Blue, 0.02f));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "engine/render/draw_stats.h"
+#include "engine/render/environment.h"
+#include "engine/render/flat_renderers.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/markers.h"
+#include "engine/render/mesh_renderer.h"
+#include "picture.h"
+
+namespace {
+
+using Drawing = Picture;
+
+TEST_F(Drawing, EveryShapeFillsItsSizeWithItsOutsideShowing) {
+    for (const std::string_view name : EnumNames<Shape>) {
+        SCOPED_TRACE(name);
+        Load(
+            fmt::format("- {{name: Thing, at: [0, 0, 5], MeshRenderer: {{parts: [{{shape: {}, size: 2, color: red, "
+                        "glow: 1}}, {{size: 0.1, at: [0, -0.3, 0.3], color: blue, glow: 1}}]}}}}",
+                        name));
+        EXPECT_THAT(SeenAt({0, -0.3f, 5.3f}), IsNear(Red, 0.05f));
+        EXPECT_THAT(SeenAt({0.8f, -0.3f, 5}), IsNear(Red, 0.05f));
+        EXPECT_GT(SeenAt({1.5f, 0, 5}).b, 0.5f);
+        Find("Thing").Destroy();
+        Step();
+    }
+}
+
+TEST_F(Drawing, WhatIsOutOfViewStillCastsItsShadow) {
+    Load(R"(
+- {Environment: {sunAngles: [90, 0]}}
+- {at: [0, -2.5, 6], MeshRenderer: {size: [20, 1, 20]}}
+- {name: Roof, at: [2, 12, 6], MeshRenderer: {size: 2}}
+)");
+    const Vector3 lit = SeenAt({-2, -2, 6});
+    EXPECT_LT(SeenAt({2, -2, 6}).r, lit.r - 0.25f);
+
+    Find("Roof").SetPosition({-2, 12, 6});
+    EXPECT_THAT(SeenAt({2, -2, 6}), IsNear(lit, 0.02f));
+    EXPECT_LT(SeenAt({-2, -2, 6}).r, lit.r - 0.25f);
+}
+
+TEST_F(Drawing, FogThickensWithDistanceAndAThemeRecoloursFogAndSky) {
+    Load(R"(
+- {Environment: {fogColor: blue, fogStart: 10, fogEnd: 30}}
+- {name: Wall, at: [0, 0, 5], MeshRenderer: {shape: Quad, size: 4, color: red, glow: 1}}
+)");
+    EXPECT_THAT(SeenAt(Ahead), IsNear(Red, 0.02f));
+    Find("Wall").SetPosition({0, 0, 20});
+    EXPECT_THAT(SeenAt(Ahead), IsNear((Red + Blue) / 2.0f, 0.02f));
+
+    WriteContent("Dusk.yaml", "{record: Material, colors: {_Zenith: red, _Horizon: red}}");
+    RenderSettings::SetSkybox(Resources::Load<Material>("Dusk"));
+    RenderSettings::SetFogColor({0, 1, 0});
+    EXPECT_THAT(SeenAt(Ahead), IsNear((Red + Green) / 2.0f, 0.02f));
+    EXPECT_THAT(SeenAt({0, 2, 5}), IsNear(Red, 0.02f));
+}
+
+TEST_F(Drawing, BlendsBackToFrontWhateverTheKindOrTheFileOrder) {
+    Load(R"(
+- {name: Near, at: [0, 0, 3], MeshRenderer: {shape: Quad, color: "#FF000080", glow: 1}}
+- {LineRenderer: {positions: [[-1, 0, 4], [1, 0, 4]], width: 1, color: "#00FF0080"}}
+- {at: [0, 0, 6], MeshRenderer: {color: blue, glow: 1}}
+- {at: [0, 0, 8], MeshRenderer: {color: "#FFFFFF80"}}
+)");
+    EXPECT_THAT(SeenAt(Ahead), IsNear(Vector3(0.5f, 0.25f, 0.25f), 0.02f));
+    Find("Near").SetPosition({0, 0, 5});
+    EXPECT_THAT(SeenAt(Ahead), IsNear(Vector3(0.25f, 0.5f, 0.25f), 0.02f));
+    Get<MeshRenderer>("Near").GetMaterial().SetRenderQueue(3100);
+    EXPECT_THAT(SeenAt(Ahead), IsNear(Vector3(0.5f, 0.25f, 0.25f), 0.02f));
+}
+
+TEST_F(Drawing, AMaterialChangeShowsOnItsOwnRendererAlone) {
+    WriteContent("Paint.yaml", "{record: Material, color: red}");
+    Load(R"(
+- {name: Left, at: [-1, 0, 5], MeshRenderer: {glow: 1, material: Paint}}
+- {name: Right, at: [1, 0, 5], MeshRenderer: {glow: 1, material: Paint}}
+)");
+    Material& own = Get<MeshRenderer>("Left").GetMaterial();
+    EXPECT_EQ(own.GetColor("_Color"), (Color{1, 0, 0}));
+    own.SetColor("_BaseColor", {0, 1, 0});
+    EXPECT_THAT(SeenAt({-1, 0, 5}), IsNear(Green, 0.02f));
+    EXPECT_THAT(SeenAt({1, 0, 5}), IsNear(Red, 0.02f));
+}
+
+TEST_F(Drawing, TheTextureOffsetScrollsAPattern) {
+    Load(
+        "- {at: [0, 0, 5], MeshRenderer: {size: 2, color: red, color2: blue, pattern: Stripes, patternSize: 2, glow: "
+        "1}}");
+    EXPECT_THAT(SeenAt(Ahead), IsNear(Blue, 0.02f));
+    First<MeshRenderer>().GetMaterial().SetMainTextureOffset({0.5f, 0});
+    EXPECT_THAT(SeenAt(Ahead), IsNear(Red, 0.02f));
+}
+
+TEST_F(Drawing, ManyAlikeShareADrawCallAndTheUnseenCostNone) {
+    Shot();
+    const int skyAlone = DrawStats::DrawCalls();
+    Load(R"(
+- {at: [0, 0, -100], MeshRenderer: {}}
+- {at: [0, 0, 400], MeshRenderer: {size: 50}}
+- {at: [0, 0, 5], MeshRenderer: {enabled: false}}
+- {layer: Preview, children: [{at: [0, 0, 5], MeshRenderer: {}}]}
+)");
+    Shot();
+    EXPECT_EQ(DrawStats::DrawCalls(), skyAlone);
+
+    Load("- {repeat: 200, at: [$i % 20 - 10, $i / 20 - 5, 100], MeshRenderer: {}}");
+    Shot();
+    EXPECT_EQ(DrawStats::DrawCalls(), skyAlone + 1);
+}
+
+TEST_F(Drawing, ImageEffectsTintTheCornersAndSoftenEdges) {
+    device.screen = {1280, 720};
+    Load("- {at: [10, 0, 5], MeshRenderer: {shape: Quad, size: 20, color: red, glow: 1}}");
+    const Vector3 besideEdge{0.004f, 0, 5}, corner{5, 2.8f, 5};
+    EXPECT_THAT(SeenAt(besideEdge), IsNear(Red, 0.02f));
+
+    First<ImageEffect>().blur = true;
+    EXPECT_GT(SeenAt(besideEdge).b, 0.2f);
+    EXPECT_THAT(SeenAt(corner), IsNear(Red, 0.02f));
+    First<ImageEffect>().vignette = true;
+    EXPECT_LT(SeenAt(corner).r, SeenAt({0.5f, 0, 5}).r - 0.3f);
+}
+
+TEST_F(Drawing, MarkersShowThroughWallsAndOnlyWhenAskedFor) {
+    Load(R"(
+- {at: [0, 0, 5], MeshRenderer: {color: red, glow: 1}}
+- {at: [0, 0, 9], GizmosDrawR: {gizmosColor: blue}}
+)");
+    EXPECT_THAT(SeenAt(Ahead), IsNear(Red, 0.02f));
+    Markers::SetVisible(true);
+    EXPECT_THAT(SeenAt(Ahead), IsNear(Blue, 0.02f));
+}
+
+TEST_F(Drawing, TheShowcaseDrawsAndLeavesNothingBehindWithoutACamera) {
+    Scene::LoadNow("Showcase");
+    Play(1);
+    EXPECT_GT(Shot().At(160, 170).b, 0.5f);
+    Camera::Main()->SetEnabled(false);
+    EXPECT_THAT(Rgb(Shot().At(160, 170)), IsNear(Vector3{}, 0.01f));
+
+    device.screen = {0, 0};
+    First<Camera>().SetEnabled(true);
+    engine->Draw();
+    EXPECT_EQ(DrawStats::DrawCalls(), 0);
+}
+
+}  // namespace
