@@ -10,19 +10,21 @@ constexpr float SmallestCaster = 0.09f;
 constexpr float OrderStep = 0.25f;
 
 /// The radius of the curves that a coarser mesh would show as corners.
-float CurveRadius(const Solid& solid) { return std::max(solid.instance.halfSize.x, solid.instance.halfSize.z); }
+float CurveRadius(const Primitive& primitive) {
+    return std::max(primitive.instance.halfSize.x, primitive.instance.halfSize.z);
+}
 
-Detail DetailFor(const Solid& solid, float pixelsPerMetre) {
-    if (solid.shape == Shape::Wedge || solid.shape == Shape::Quad) return Detail::Fine;
-    if (solid.shape == Shape::Box)
-        return solid.instance.rounding * pixelsPerMetre > 1.6f ? Detail::Fine : Detail::Coarse;
-    const float pixels = CurveRadius(solid) * pixelsPerMetre;
+Detail DetailFor(const Primitive& primitive, float pixelsPerMetre) {
+    if (primitive.shape == Shape::Wedge || primitive.shape == Shape::Quad) return Detail::Fine;
+    if (primitive.shape == Shape::Box)
+        return primitive.instance.rounding * pixelsPerMetre > 1.6f ? Detail::Fine : Detail::Coarse;
+    const float pixels = CurveRadius(primitive) * pixelsPerMetre;
     return pixels > 26 ? Detail::Fine : pixels > 9 ? Detail::Medium : Detail::Coarse;
 }
 
-Detail ShadowDetailFor(const Solid& solid) {
-    if (solid.shape == Shape::Box) return Detail::Silhouette;
-    return DetailFor(solid, 18);
+Detail ShadowDetailFor(const Primitive& primitive) {
+    if (primitive.shape == Shape::Box) return Detail::Silhouette;
+    return DetailFor(primitive, 18);
 }
 
 }  // namespace
@@ -46,27 +48,28 @@ bool DrawList::MayCastShadow(const BoundingSphere& bounds) const {
     return shadows && bounds.radius > SmallestCaster && view->shadowFrustum.Touches(bounds);
 }
 
-void DrawList::Add(const Solid& solid, std::optional<int> blendQueue) {
-    const float alpha = solid.instance.color.a;
+void DrawList::Add(const Primitive& primitive, std::optional<int> blendQueue) {
+    const float alpha = primitive.instance.color.a;
     if (alpha <= 0) return;
     const bool isBlended = blendQueue || alpha < 1;
-    const bool isSeen = view->Sees(solid.bounds);
-    const bool casts = solid.castsShadow && !isBlended && MayCastShadow(solid.bounds);
+    const bool isSeen = view->Sees(primitive.bounds);
+    const bool casts = primitive.castsShadow && !isBlended && MayCastShadow(primitive.bounds);
     if (!isSeen && !casts) return;
 
     const auto index = static_cast<uint32_t>(instances.size());
-    instances.push_back(solid.instance);
-    if (casts) casters.push_back({0, 0, {solid.shape, ShadowDetailFor(solid)}, index});
+    instances.push_back(primitive.instance);
+    if (casts) casters.push_back({0, 0, {primitive.shape, ShadowDetailFor(primitive)}, index});
     if (!isSeen) return;
 
-    const float depth = view->Depth(solid.bounds.center);
-    const SolidKind kind{solid.shape, DetailFor(solid, view->PixelsPerMetre(depth - solid.bounds.radius / 2)),
-                         solid.pattern, shadows && view->shadowFrustum.Touches(solid.bounds)};
+    const float depth = view->Depth(primitive.bounds.center);
+    const PrimitiveKind kind{primitive.shape,
+                             DetailFor(primitive, view->PixelsPerMetre(depth - primitive.bounds.radius / 2)),
+                             primitive.pattern, shadows && view->shadowFrustum.Touches(primitive.bounds)};
     if (isBlended) {
         blended.push_back({depth, blendQueue.value_or(Material::TransparentQueue), kind, index});
     } else {
         // By the far side, so that a sea or a floor comes after all that stands on it.
-        opaque.push_back({depth + solid.bounds.radius, 0, kind, index});
+        opaque.push_back({depth + primitive.bounds.radius, 0, kind, index});
     }
 }
 

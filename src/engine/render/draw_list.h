@@ -8,14 +8,14 @@
 
 class Renderer;
 
-/// What solids must share to go into one draw call.
-struct SolidKind {
+/// What primitives must share to go into one draw call.
+struct PrimitiveKind {
     Shape shape = Shape::Box;
     Detail detail = Detail::Fine;
     Pattern pattern = Pattern::None;
     bool shadowed = false;  ///< Near enough to lie in a shadow.
 
-    bool operator==(const SolidKind&) const = default;
+    bool operator==(const PrimitiveKind&) const = default;
 };
 
 /// Everything that one picture shows, culled and put in drawing order.
@@ -24,9 +24,9 @@ public:
     struct Item {
         float depth = 0;
         int queue = 0;
-        SolidKind kind;
+        PrimitiveKind kind;
         uint32_t instance = 0;
-        const Renderer* quads = nullptr;  ///< In place of a solid.
+        const Renderer* quads = nullptr;  ///< In place of a primitive.
     };
 
     /// Asks every running renderer. The view must outlive the list's use.
@@ -36,11 +36,11 @@ public:
     /// Whether anything in there could be seen, or cast a shadow that is.
     bool MayShow(const BoundingSphere& bounds) const;
     /// With a queue it is blended even when its colour is opaque.
-    void Add(const Solid& solid, std::optional<int> blendQueue = std::nullopt);
+    void Add(const Primitive& primitive, std::optional<int> blendQueue = std::nullopt);
     /// Has the renderer's `DrawQuads` called if the bounds are seen. A higher `order` goes on top of what is as near.
     void AddQuads(const Renderer& renderer, const BoundingSphere& bounds, int queue, int order = 0);
 
-    std::vector<Solid::Instance> instances;
+    std::vector<Primitive::Instance> instances;
     std::vector<Item> casters;
     std::vector<Item> opaque;   ///< Front to back.
     std::vector<Item> blended;  ///< By queue, then back to front.

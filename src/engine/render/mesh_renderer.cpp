@@ -31,19 +31,19 @@ void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
 void MeshRenderer::Submit(DrawList& list) {
     if (!list.MayShow(bounds)) return;
 
-    if (!std::exchange(areSolidsPlaced, true)) {
+    if (!std::exchange(arePrimitivesPlaced, true)) {
         const Matrix& world = Object().WorldMatrix();
-        for (size_t i = 0; i < solids.size(); ++i) {
-            solids[i].Place(world * placements[i].pose, placements[i].size, placements[i].bevel);
+        for (size_t i = 0; i < primitives.size(); ++i) {
+            primitives[i].Place(world * placements[i].pose, placements[i].size, placements[i].bevel);
         }
     }
     const Material* current = CurrentMaterial();
-    for (const Solid& solid : solids) {
+    for (const Primitive& primitive : primitives) {
         if (!current) {
-            list.Add(solid);
+            list.Add(primitive);
             continue;
         }
-        Solid dressed = solid;
+        Primitive dressed = primitive;
         dressed.Tint(current->MainColor());
         dressed.instance.patternOffset = current->MainTextureOffset();
         list.Add(dressed, current->IsInTransparentQueue() ? std::optional{current->RenderQueue()} : std::nullopt);
@@ -62,13 +62,13 @@ void MeshRenderer::Assemble() {
 }
 
 void MeshRenderer::Assemble(const ModelPart& part) {
-    Solid solid{{}, part.shape.value_or(Shape::Box), part.pattern, castShadows};
-    solid.SetColor(part.color.value_or(color.value_or(Color{})));
-    if (part.top) solid.instance.topColor = Rgb(*part.top);
-    if (part.color2) solid.instance.patternColor = Rgba(*part.color2);
-    solid.instance.patternSize = part.patternSize;
-    solid.instance.taper = part.taper;
-    solid.instance.glow = part.glow;
+    Primitive primitive{{}, part.shape.value_or(Shape::Box), part.pattern, castShadows};
+    primitive.SetColor(part.color.value_or(color.value_or(Color{})));
+    if (part.top) primitive.instance.topColor = Rgb(*part.top);
+    if (part.color2) primitive.instance.patternColor = Rgba(*part.color2);
+    primitive.instance.patternSize = part.patternSize;
+    primitive.instance.taper = part.taper;
+    primitive.instance.glow = part.glow;
 
     Matrix pose = glm::mat4_cast(Math::Euler(part.turn)), flip{1};
     flip[0].x = -1;
@@ -77,14 +77,14 @@ void MeshRenderer::Assemble(const ModelPart& part) {
         placements.push_back({pose, part.size, part.bevel});
         if (part.mirror) placements.push_back({flip * pose, part.size, part.bevel});
     }
-    solids.resize(placements.size(), solid);
+    primitives.resize(placements.size(), primitive);
 }
 
 void MeshRenderer::OnPlaced() {
-    if (solids.empty()) Assemble();
+    if (primitives.empty()) Assemble();
     const Vector3 scale = glm::abs(Object().WorldScale());
     bounds = {Object().TransformPoint(localBounds.center), localBounds.radius * std::max({scale.x, scale.y, scale.z})};
-    areSolidsPlaced = false;
+    arePrimitivesPlaced = false;
 }
 
 void LODGroup::Describe(Fields<LODGroup>& fields) { fields.Add("renderers", &LODGroup::renderers); }

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "engine/render/primitive.h"
 #include "engine/render/renderer.h"
-#include "engine/render/solid.h"
 
 /// One primitive of a model, as it is authored.
 struct ModelPart {
@@ -49,9 +49,9 @@ private:
     bool castShadows = true;
 
     BoundingSphere localBounds, bounds;
-    bool areSolidsPlaced = false;
-    std::vector<Solid> solids;
-    std::vector<Placement> placements;  ///< One for each solid.
+    bool arePrimitivesPlaced = false;
+    std::vector<Primitive> primitives;
+    std::vector<Placement> placements;  ///< One for each primitive.
 };
 
 /// Names the renderers that make up one level of detail, for the authors' tools. Drawing picks detail by itself.

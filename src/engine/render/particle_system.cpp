@@ -141,7 +141,7 @@ void ParticleSystem::Submit(DrawList& list) {
         const float angle = spin * static_cast<float>(clock - particle.birth + particle.lifetime);
         Matrix pose = glm::mat4_cast(Math::AngleAxis(angle, particle.spinAxis));
         pose[3] = {look.position, 1};
-        Solid piece{{}, *shape, Pattern::None, false};
+        Primitive piece{{}, *shape, Pattern::None, false};
         piece.Place(pose, Vector3{1, *shape == Shape::Torus ? 0.25f : 1, 1} * look.size, 0);
         piece.SetColor(look.color);
         piece.instance.glow = glow;

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/core/random.h"
+#include "engine/render/primitive.h"
 #include "engine/render/renderer.h"
-#include "engine/render/solid.h"
 
 /// Throws out soft dots or small primitives along its object's up axis. Switching it off removes them.
 class ParticleSystem : public Renderer {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/render/environment.h"
-#include "engine/render/solid.h"
+#include "engine/render/primitive.h"
 #include "engine/scene/layer.h"
 
 class Camera;

@@ -6,10 +6,10 @@
 #include "engine/render/draw_stats.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/marker_layer.h"
+#include "engine/render/primitive_painter.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_passes.h"
-#include "engine/render/solid_painter.h"
 #include "engine/scene/scene_object.h"
 
 namespace {
@@ -49,7 +49,7 @@ public:
         const View view{camera, size, RenderSettings::Current()};
         list.Collect(view, true);
         glDisable(GL_SCISSOR_TEST);
-        solids.DrawShadows(list);
+        primitives.DrawShadows(list);
 
         if (blurred || !software) {
             const RenderTarget& target = Sized(picture, size);
@@ -84,7 +84,7 @@ private:
     void DrawScene(bool withSky) {
         const View& view = list.GetView();
         Clear({0, 0, 0, 0});
-        solids.DrawOpaque(list);
+        primitives.DrawOpaque(list);
         if (withSky) passes.DrawSky(view);
 
         quads.Begin(view);
@@ -96,7 +96,7 @@ private:
             const auto end = std::find_if(item, list.blended.end(),
                                           [&item](const auto& next) { return next.quads || next.kind != item->kind; });
             quads.Flush();
-            solids.DrawBlended(list, {item, end});
+            primitives.DrawBlended(list, {item, end});
             item = end;
         }
         quads.Flush();
@@ -105,7 +105,7 @@ private:
     /// Multisampling and wide shadow filters cost a graphics processor next to nothing, and a CPU most of a frame.
     const bool software = IsSoftwareRasteriser();
     DrawList list;
-    SolidPainter solids{software ? 1 : 4};
+    PrimitivePainter primitives{software ? 1 : 4};
     QuadBatch quads;
     ScreenPasses passes;
     std::optional<RenderTarget> picture;

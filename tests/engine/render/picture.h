@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/camera/camera.h"
-#include "engine/render/solid.h"
+#include "engine/render/primitive.h"
 #include "support/stage.h"
 
 /// A stage with a small screen and a camera at the origin that looks along +z.

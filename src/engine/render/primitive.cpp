@@ -1,8 +1,8 @@
-#include "engine/render/solid.h"
+#include "engine/render/primitive.h"
 
 #include "engine/render/shape_geometry.h"
 
-void Solid::Place(const Matrix& pose, Vector3 size, float bevel) {
+void Primitive::Place(const Matrix& pose, Vector3 size, float bevel) {
     constexpr float Thinnest = 1e-4f;
     // Every shape is its own mirror image along x, which turns a mirrored pose into one that keeps the winding.
     const bool mirrored = glm::determinant(glm::mat3{pose}) < 0;
@@ -17,12 +17,12 @@ void Solid::Place(const Matrix& pose, Vector3 size, float bevel) {
     bounds = {pose[3], shape == Shape::Sphere ? std::max({half.x, half.y, half.z}) : glm::length(half)};
 }
 
-void Solid::SetColor(Color color) {
+void Primitive::SetColor(Color color) {
     instance.color = Rgba(color);
     instance.topColor = Rgb(color);
 }
 
-void Solid::Tint(Color tint) {
+void Primitive::Tint(Color tint) {
     instance.color *= Rgba(tint);
     instance.topColor *= Rgb(tint);
     instance.patternColor *= Vector4{Rgb(tint), 1};

@@ -1,8 +1,8 @@
 #pragma once
 
-/// The GLSL of solids. `SolidPainter` defines PATTERN, the name of each pattern, SHADOW_TAPS and DEPTH_ONLY.
+/// The GLSL of primitives. `PrimitivePainter` defines PATTERN, the name of each pattern, SHADOW_TAPS and DEPTH_ONLY.
 /// Each variant holds only what it needs, since a software rasteriser runs both sides of every branch.
-namespace SolidShaders {
+namespace PrimitiveShaders {
 
 inline constexpr const char* Vertex = R"(
 layout(location = 0) in vec4 stretch;  // w: the projection of patterns
@@ -163,4 +163,4 @@ void main() {
 #endif
 )";
 
-}  // namespace SolidShaders
+}  // namespace PrimitiveShaders

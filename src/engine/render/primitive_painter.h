@@ -6,10 +6,10 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
 
-/// Draws the solids of a list, all of one kind in one call.
-class SolidPainter {
+/// Draws the primitives of a list, all of one kind in one call.
+class PrimitivePainter {
 public:
-    explicit SolidPainter(int shadowTaps) : taps(shadowTaps) {}
+    explicit PrimitivePainter(int shadowTaps) : taps(shadowTaps) {}
 
     /// Fills the shadow map, and leaves it bound as the target.
     void DrawShadows(const DrawList& list);
@@ -26,13 +26,13 @@ private:
         size_t indexCount;
     };
     struct Batch {
-        SolidKind kind;
-        std::vector<Solid::Instance> instances;
+        PrimitiveKind kind;
+        std::vector<Primitive::Instance> instances;
     };
 
     /// In the order of each kind's first item.
     static std::vector<Batch> Group(const DrawList& list, std::span<const DrawList::Item> items);
-    void UseLitProgram(SolidKind kind, const View& view);
+    void UseLitProgram(PrimitiveKind kind, const View& view);
     void Draw(const Batch& batch);
 
     int taps;

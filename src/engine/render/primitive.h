@@ -11,7 +11,7 @@ struct BoundingSphere {
 };
 
 /// One primitive, placed in the world.
-struct Solid {
+struct Primitive {
     /// What the shaders read.
     struct Instance {
         Vector4 axes[3];  ///< Its own unit axes, each with one coordinate of the position in w.

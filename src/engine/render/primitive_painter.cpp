@@ -1,7 +1,7 @@
-#include "engine/render/solid_painter.h"
+#include "engine/render/primitive_painter.h"
 
 #include "engine/core/names.h"
-#include "engine/render/solid_shaders.h"
+#include "engine/render/primitive_shaders.h"
 
 namespace {
 
@@ -27,20 +27,20 @@ void SetState(bool blended) {
 
 }  // namespace
 
-SolidPainter::GpuMesh::GpuMesh(const ShapeGeometry& geometry, const Buffer& instances)
+PrimitivePainter::GpuMesh::GpuMesh(const ShapeGeometry& geometry, const Buffer& instances)
     : indexCount(geometry.indices.size()) {
     static_assert(sizeof(ShapeGeometry::Vertex) == 3 * sizeof(Vector4) &&
-                  sizeof(Solid::Instance) == 8 * sizeof(Vector4));
+                  sizeof(Primitive::Instance) == 8 * sizeof(Vector4));
     vertices.Fill(geometry.vertices, GL_STATIC_DRAW);
     array.SetLayout(vertices, {4, 4, 4});
     array.SetLayout(instances, {4, 4, 4, 4, 4, 4, 4, 4}, 3, true);
     indices.Fill(geometry.indices, GL_STATIC_DRAW);
 }
 
-void SolidPainter::DrawShadows(const DrawList& list) {
+void PrimitivePainter::DrawShadows(const DrawList& list) {
     if (!shadowMap) {
         shadowMap.emplace(glm::ivec2{View::ShadowMapSide}, Texture::Format::Depth);
-        depthProgram.emplace(SolidShaders::Vertex, SolidShaders::Fragment, Defines(Pattern::None, 0, true));
+        depthProgram.emplace(PrimitiveShaders::Vertex, PrimitiveShaders::Fragment, Defines(Pattern::None, 0, true));
     }
     shadowMap->Bind();
     SetState(false);
@@ -54,7 +54,7 @@ void SolidPainter::DrawShadows(const DrawList& list) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SolidPainter::DrawOpaque(const DrawList& list) {
+void PrimitivePainter::DrawOpaque(const DrawList& list) {
     SetState(false);
     for (const Batch& batch : Group(list, list.opaque)) {
         UseLitProgram(batch.kind, list.GetView());
@@ -62,14 +62,15 @@ void SolidPainter::DrawOpaque(const DrawList& list) {
     }
 }
 
-void SolidPainter::DrawBlended(const DrawList& list, std::span<const DrawList::Item> items) {
+void PrimitivePainter::DrawBlended(const DrawList& list, std::span<const DrawList::Item> items) {
     SetState(true);
     const Batch batch = std::move(Group(list, items).front());
     UseLitProgram(batch.kind, list.GetView());
     Draw(batch);
 }
 
-std::vector<SolidPainter::Batch> SolidPainter::Group(const DrawList& list, std::span<const DrawList::Item> items) {
+std::vector<PrimitivePainter::Batch> PrimitivePainter::Group(const DrawList& list,
+                                                             std::span<const DrawList::Item> items) {
     std::vector<Batch> batches;
     for (const DrawList::Item& item : items) {
         auto batch = std::ranges::find(batches, item.kind, &Batch::kind);
@@ -79,10 +80,10 @@ std::vector<SolidPainter::Batch> SolidPainter::Group(const DrawList& list, std::
     return batches;
 }
 
-void SolidPainter::UseLitProgram(SolidKind kind, const View& view) {
+void PrimitivePainter::UseLitProgram(PrimitiveKind kind, const View& view) {
     const std::pair key{kind.pattern, kind.shadowed};
     if (!litPrograms.contains(key)) {
-        litPrograms.try_emplace(key, SolidShaders::Vertex, SolidShaders::Fragment,
+        litPrograms.try_emplace(key, PrimitiveShaders::Vertex, PrimitiveShaders::Fragment,
                                 Defines(kind.pattern, kind.shadowed ? taps : 0, false));
     }
     const ShaderProgram& program = litPrograms.at(key);
@@ -101,7 +102,7 @@ void SolidPainter::UseLitProgram(SolidKind kind, const View& view) {
     shadowMap->GetTexture().Bind(ShadowUnit);
 }
 
-void SolidPainter::Draw(const Batch& batch) {
+void PrimitivePainter::Draw(const Batch& batch) {
     const std::pair key{batch.kind.shape, batch.kind.detail};
     if (!meshes.contains(key)) meshes.try_emplace(key, ShapeGeometry::Of(key.first, key.second), instanceBuffer);
     const GpuMesh& mesh = meshes.at(key);
