@@ -1,5 +1,6 @@
 #include "app/classes.h"
 
+#include "engine/animation/classes.h"
 #include "engine/audio/classes.h"
 #include "engine/camera/classes.h"
 #include "engine/render/classes.h"
@@ -8,6 +9,7 @@
 #include "framework/core/classes.h"
 
 void RegisterAllClasses(ClassRegistry& registry) {
+    RegisterAnimationClasses(registry);
     RegisterAudioClasses(registry);
     RegisterCameraClasses(registry);
     RegisterRenderClasses(registry);

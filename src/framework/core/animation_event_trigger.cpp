@@ -1,5 +1,8 @@
 #include "framework/core/animation_event_trigger.h"
 
+#include "engine/animation/animator.h"
+#include "engine/scene/scene_object.h"
+
 Subscription Observer::RegisterEvent(const std::string& eventName, const Referable* owner, Callback callback) {
     return events[eventName].Subscribe(owner, std::move(callback));
 }
@@ -14,4 +17,7 @@ void Observer::PatchEvent(const std::string& eventName) const {
 
 void Observer::ClearEvents() { events.clear(); }
 
-void AnimationEventTrigger::OnCreate() {}
+void AnimationEventTrigger::OnCreate() {
+    if (auto* animator = Object().Get<Animator>())
+        animator->OnClipEvent.Subscribe(this, &AnimationEventTrigger::PatchEvent);
+}
