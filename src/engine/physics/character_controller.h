@@ -11,8 +11,8 @@ struct CollisionFlags {
 };
 
 /// An upright capsule that is moved by hand and stopped by every solid collider but those on and below its own object.
-/// It is a moving collider. Switched off it keeps its trigger contacts; switched on again it exits what it has left and
-/// enters afresh what it touches. Its object may be placed directly at any time.
+/// It acts as a `KinematicBody`. Switched off it keeps its trigger contacts; switched on again it exits what it has
+/// left and enters afresh what it touches. Its object may be placed directly at any time.
 class CharacterController : public CapsuleCollider {
 public:
     static void Describe(Fields<CharacterController>& fields);
@@ -27,14 +27,17 @@ public:
     float StepOffset() const { return stepOffset; }
     float SlopeLimit() const { return slopeLimit; }
     float SkinWidth() const { return skinWidth; }
-    Solid WorldSolid() const override;
+    Volume WorldVolume() const override;
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
+    bool KeepsContactsWhileOff() const override { return true; }
+    bool IsStoppedBy(const Collider& other) const;
 
     float stepOffset = 0.3f;  ///< The highest step that it walks up.
     float slopeLimit = 45;    ///< Degrees of the steepest slope that it walks up and stands on.
-    float skinWidth = 0.02f;  ///< The gap that it keeps to everything, the ground included.
+    float skinWidth = 0.01f;  ///< The gap that it keeps to everything, the ground included.
     LayerMask collidesWith = LayerMask{Layer::Runner, Layer::Sensor, Layer::Camera, Layer::Preview}.Inverted();
     bool isGrounded = false;
 };

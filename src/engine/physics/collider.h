@@ -1,23 +1,9 @@
 #pragma once
 
+#include "engine/physics/bounds.h"
 #include "engine/scene/component.h"
 
-struct Solid;
-
-/// A box along the world's axes.
-struct Bounds {
-    Vector3 min, max;
-
-    Vector3 Center() const { return (min + max) * 0.5f; }
-    Vector3 Size() const { return max - min; }
-    Bounds Grown(float margin) const { return {min - margin, max + margin}; }
-    Bounds Joined(const Bounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
-    bool Touches(const Bounds& other) const {
-        return min.x <= other.max.x && min.y <= other.max.y && min.z <= other.max.z && max.x >= other.min.x &&
-               max.y >= other.min.y && max.z >= other.min.z;
-    }
-    bool Contains(Vector3 point) const { return Touches({point, point}); }
-};
+struct Volume;
 
 /// A volume that casts, overlaps and the character meet while it is enabled. It follows its object's pose and scale,
 /// and is on its object's layer.
@@ -34,7 +20,7 @@ public:
 
     Bounds GetBounds() const;
     /// The volume as it lies in the world now.
-    virtual Solid WorldSolid() const = 0;
+    virtual Volume WorldVolume() const = 0;
 
     void OnDrawMarkers() override;
 
@@ -42,7 +28,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override;
-    void OnParentChanged() override;
 
     template <class T>
     void Change(T& field, const T& value) {
@@ -53,10 +38,14 @@ protected:
 
 private:
     friend class CollisionWorld;
+    friend class TriggerContacts;
+
+    virtual bool KeepsContactsWhileOff() const { return false; }
 
     Vector3 center;
     bool isTrigger = false;
-    int slot = -1;  ///< Its place in the collision world while it is enabled.
+    int timesEnabled = 0;
+    int slot = -1;  ///< Its place in the collision world; negative while it is switched off.
 };
 
 /// Makes the colliders on and below its object moving ones: they get contacts with the triggers they touch, and, where

@@ -8,7 +8,7 @@ public:
 
     Vector3 Size() const { return size; }
     void SetSize(Vector3 value) { Change(size, value); }
-    Solid WorldSolid() const override;
+    Volume WorldVolume() const override;
 
 private:
     Vector3 size{1};
@@ -21,7 +21,7 @@ public:
 
     float Radius() const { return radius; }
     void SetRadius(float value) { Change(radius, value); }
-    Solid WorldSolid() const override;
+    Volume WorldVolume() const override;
 
 private:
     float radius = 0.5f;
@@ -37,10 +37,10 @@ public:
     /// From tip to tip.
     float Height() const { return height; }
     void SetHeight(float value) { Change(height, value); }
-    Solid WorldSolid() const override;
+    Volume WorldVolume() const override;
 
 protected:
-    Solid SolidAlong(Vector3 axis) const;
+    Volume VolumeAround(Vector3 middle, Vector3 axis) const;
 
 private:
     float radius = 0.5f;
