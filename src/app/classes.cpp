@@ -3,6 +3,8 @@
 #include "engine/animation/classes.h"
 #include "engine/audio/classes.h"
 #include "engine/camera/classes.h"
+#include "engine/navigation/classes.h"
+#include "engine/physics/classes.h"
 #include "engine/render/classes.h"
 #include "engine/ui/classes.h"
 #include "framework/audio/classes.h"
@@ -13,6 +15,8 @@ void RegisterAllClasses(ClassRegistry& registry) {
     RegisterAudioClasses(registry);
     RegisterCameraClasses(registry);
     RegisterRenderClasses(registry);
+    RegisterNavigationClasses(registry);
+    RegisterPhysicsClasses(registry);
     RegisterUiClasses(registry);
     RegisterFrameworkAudioClasses(registry);
     RegisterFrameworkCoreClasses(registry);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fstream>
+
 #include <benchmark/benchmark.h>
 
 #include "app/game.h"
@@ -10,6 +12,11 @@
 class BenchEngine {
 public:
     void Frame() { engine.Frame(1.0 / 60); }
+    /// Makes a scene that `Scene::LoadNow` finds.
+    void WriteScene(const std::string& name, const std::string& yaml) {
+        std::filesystem::create_directories(data.Path() / "Scenes");
+        std::ofstream{data.Path() / "Scenes" / (name + ".yaml")} << yaml;
+    }
 
     SimulatedDevice device;
 
@@ -18,6 +25,7 @@ private:
         EngineOptions options = Game::DefaultOptions();
         options.device = &device;
         options.dataFolder = data.Path();
+        options.contentRoots.push_back(data.Path());
         return options;
     }
 

@@ -1,0 +1,106 @@
+#include "engine/navigation/crowd.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+
+namespace {
+
+constexpr float SightRange = 3;
+/// Agents further apart in height are on different floors.
+constexpr float FloorHeight = 1.5f;
+constexpr size_t MostNeighbours = 4;
+/// The share of its wished velocity that an agent keeps whatever is in the way.
+constexpr float LeastProgress = 0.35f;
+/// Metres a second for each metre of overlap.
+constexpr float JostleRate = 4;
+
+constexpr dtObstacleAvoidanceParams Sampling{.velBias = 0.5f,
+                                             .weightDesVel = 2,
+                                             .weightCurVel = 0.75f,
+                                             .weightSide = 0.75f,
+                                             .weightToi = 2.5f,
+                                             .horizTime = 1.5f,
+                                             .adaptiveDivs = 5,
+                                             .adaptiveRings = 2,
+                                             .adaptiveDepth = 3};
+
+}  // namespace
+
+Crowd::Crowd() {
+    avoidance.init(MostNeighbours, 1);
+    Engine::Current().On(Phase::Agents).Subscribe(this, &Crowd::Step);
+}
+
+Vector3 Crowd::Avoid(const NavMeshAgent& agent, Vector3 wish) {
+    avoidance.reset();
+    for (const Member* other : Neighbours(agent)) {
+        avoidance.addCircle(glm::value_ptr(other->position), other->agent->radius, glm::value_ptr(other->velocity),
+                            glm::value_ptr(other->velocity));
+    }
+    if (neighbours.empty() || wish == Vector3{}) return wish;
+
+    Vector3 chosen;
+    avoidance.sampleVelocityAdaptive(glm::value_ptr(agent.knownPosition), agent.radius, glm::length(wish),
+                                     glm::value_ptr(agent.velocity), glm::value_ptr(wish), glm::value_ptr(chosen),
+                                     &Sampling);
+    const float progress = glm::dot(chosen, wish) / Math::SqrLength(wish);
+    return chosen + wish * std::max(0.0f, LeastProgress - progress);
+}
+
+Vector3 Crowd::Jostle(const NavMeshAgent& agent) {
+    Vector3 push;
+    for (const Member* other : Neighbours(agent)) {
+        const Vector3 away = Math::Flat(agent.knownPosition - other->position);
+        const float overlap = agent.radius + other->agent->radius - glm::length(away);
+        if (overlap < 0.01f) continue;
+        const Vector3 tieBreak = Math::Right * (agent.InstanceId() < other->agent->InstanceId() ? 1e-3f : -1e-3f);
+        push += Math::Normalized(away + tieBreak) * overlap * JostleRate;
+    }
+    return push;
+}
+
+bool Crowd::IsTaken(const NavMeshAgent& agent, Vector3 place) {
+    return std::ranges::any_of(Neighbours(agent), [&](const Member* other) {
+        return glm::distance(other->position, place) < other->agent->radius;
+    });
+}
+
+void Crowd::Step() {
+    if (agents.empty() || Time::Delta() <= 0) return;
+    if (agents.size() > gridCapacity) {
+        gridCapacity = 2 * agents.size();
+        grid = std::make_unique<dtProximityGrid>();
+        grid->init(static_cast<int>(gridCapacity), SightRange);
+    }
+    grid->clear();
+    members.clear();
+    for (const NavMeshAgent* agent : agents) {
+        if (agent->IsOnOffMeshLink() || !agent->IsOnNavMesh()) continue;
+        const Vector3 at = agent->knownPosition;
+        grid->addItem(static_cast<unsigned short>(members.size()), at.x, at.z, at.x, at.z);
+        members.push_back({agent, at, agent->velocity});
+    }
+    for (NavMeshAgent* agent : agents) agent->Step(Time::Delta());
+}
+
+const std::vector<const Crowd::Member*>& Crowd::Neighbours(const NavMeshAgent& agent) {
+    const Vector3 at = agent.knownPosition;
+    std::array<unsigned short, 32> near;
+    const int count = grid->queryItems(at.x - SightRange, at.z - SightRange, at.x + SightRange, at.z + SightRange,
+                                       near.data(), near.size());
+
+    const auto sqrDistance = [&](const Member* other) { return Math::SqrLength(other->position - at); };
+    neighbours.clear();
+    for (int i = 0; i < count; ++i) {
+        const Member& other = members[near[i]];
+        if (other.agent == &agent || other.agent->avoidancePriority > agent.avoidancePriority) continue;
+        if (std::abs(other.position.y - at.y) < FloorHeight && sqrDistance(&other) < SightRange * SightRange) {
+            neighbours.push_back(&other);
+        }
+    }
+    std::ranges::sort(neighbours, {}, sqrDistance);
+    neighbours.resize(std::min(neighbours.size(), MostNeighbours));
+    return neighbours;
+}

@@ -1,0 +1,73 @@
+#include "engine/navigation/nav_mesh_parts.h"
+
+#include "engine/content/fields.h"
+#include "engine/core/engine.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_world.h"
+#include "engine/physics/collider.h"
+#include "engine/render/markers.h"
+#include "engine/scene/scene_object.h"
+
+namespace {
+
+void CollectVolumes(const SceneObject& object, LayerMask layers, std::vector<Volume>& volumes) {
+    if (layers.Has(object.GetLayer())) {
+        for (const Collider* collider : object.GetAll<Collider>()) {
+            if (collider->Enabled() && !collider->IsTrigger()) volumes.push_back(collider->WorldVolume());
+        }
+    }
+    for (const SceneObject* child : object.Children()) {
+        const bool isLeftOut =
+            child->Get<NavMeshIgnore>() || child->Get<NavMeshObstacle>() || child->Get<NavMeshAgent>();
+        if (child->ActiveSelf() && !isLeftOut) CollectVolumes(*child, layers, volumes);
+    }
+}
+
+Color MarkerColor(const Component& part, Color on) { return part.IsActiveAndEnabled() ? on : Color{0.5f, 0.5f, 0.5f}; }
+
+}  // namespace
+
+void NavMeshPart::OnEnable() { Subsystem<NavWorld>().NoteSwitch(); }
+void NavMeshPart::OnDisable() { Subsystem<NavWorld>().NoteSwitch(); }
+void NavMeshPart::OnDestroy() { Subsystem<NavWorld>().Remove(*this); }
+
+void NavMeshSurface::Describe(Fields<NavMeshSurface>& fields) { fields.Add("layers", &NavMeshSurface::layers); }
+
+void NavMeshSurface::OnCreate() {
+    NavZone zone{.owner = this};
+    CollectVolumes(Object(), layers, zone.volumes);
+    Subsystem<NavWorld>().Add(std::move(zone));
+}
+
+void NavMeshObstacle::Describe(Fields<NavMeshObstacle>& fields) {
+    fields.Add("center", &NavMeshObstacle::center);
+    fields.Add("size", &NavMeshObstacle::size).Positive();
+}
+
+void NavMeshObstacle::OnDrawMarkers() {
+    Markers::WireBox(Object().TransformPoint(center), size * Object().WorldScale(), Object().Rotation(),
+                     MarkerColor(*this, {1, 0.3f, 0.2f}));
+}
+
+void NavMeshObstacle::OnCreate() {
+    const Volume box{{Geometry::BoxOn(Object(), center, size)}};
+    Subsystem<NavWorld>().Add({.owner = this, .isObstacle = true, .volumes = {box}});
+}
+
+void NavMeshLink::Describe(Fields<NavMeshLink>& fields) {
+    fields.Add("startPoint", &NavMeshLink::startPoint);
+    fields.Add("endPoint", &NavMeshLink::endPoint).Required();
+    fields.Add("bidirectional", &NavMeshLink::bidirectional);
+}
+
+Vector3 NavMeshLink::Start() const { return Object().TransformPoint(startPoint); }
+Vector3 NavMeshLink::End() const { return Object().TransformPoint(endPoint); }
+
+void NavMeshLink::OnDrawMarkers() {
+    const Color color = MarkerColor(*this, {1, 0.3f, 1});
+    Markers::Line(Start(), End(), color);
+    Markers::Sphere(End(), 0.15f, color);
+    if (bidirectional) Markers::Sphere(Start(), 0.15f, color);
+}
+
+void NavMeshLink::OnCreate() { Subsystem<NavWorld>().Add(*this); }

@@ -1,0 +1,67 @@
+#include "engine/navigation/nav_tile.h"
+
+#include <numeric>
+
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshBuilder.h>
+#include <recastnavigation/Recast.h>
+
+#include "engine/navigation/tile_baker.h"
+
+NavTile::NavTile(int tileX, int tileZ, std::span<const NavZone> zones) : x(tileX), z(tileZ) {
+    TileBaker{*this, zones}.Bake();
+}
+
+int NavTile::PolygonCount() const { return polygons ? polygons->npolys : 0; }
+
+void NavTile::AddTo(dtNavMesh& mesh, const NavConnections& connections) const {
+    if (PolygonCount() == 0) return;
+    const size_t count = connections.bidirectional.size();
+    const std::vector<unsigned short> flags(std::max<size_t>(count, PolygonCount()), OpenFlag);
+    const std::vector<unsigned char> connectionAreas(count);
+    const std::vector<float> radii(count, CellSize);
+    std::vector<unsigned> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), 0u);
+
+    dtNavMeshCreateParams params{
+        .verts = polygons->verts,
+        .vertCount = polygons->nverts,
+        .polys = polygons->polys,
+        .polyFlags = flags.data(),
+        .polyAreas = polygons->areas,
+        .polyCount = polygons->npolys,
+        .nvp = polygons->nvp,
+        .detailMeshes = heights->meshes,
+        .detailVerts = heights->verts,
+        .detailVertsCount = heights->nverts,
+        .detailTris = heights->tris,
+        .detailTriCount = heights->ntris,
+        .offMeshConVerts = reinterpret_cast<const float*>(connections.ends.data()),
+        .offMeshConRad = radii.data(),
+        .offMeshConFlags = flags.data(),
+        .offMeshConAreas = connectionAreas.data(),
+        .offMeshConDir = connections.bidirectional.data(),
+        .offMeshConUserID = numbers.data(),
+        .offMeshConCount = static_cast<int>(count),
+        .tileX = x,
+        .tileY = z,
+        .walkableHeight = TileBaker::WalkerHeight,
+        .walkableRadius = TileBaker::WalkerRadius,
+        .walkableClimb = TileBaker::WalkerClimb,
+        .cs = polygons->cs,
+        .ch = polygons->ch,
+    };
+    rcVcopy(params.bmin, polygons->bmin);
+    rcVcopy(params.bmax, polygons->bmax);
+
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size)) return;
+    if (dtStatusFailed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) dtFree(data);
+}
+
+bool NavTile::IsOpen(int area) const {
+    const auto isOn = [](const Ref<Component>& part) { return part && part->IsActiveAndEnabled(); };
+    const auto& [surfaces, obstacles] = areas[area - 1];
+    return std::ranges::any_of(surfaces, isOn) && std::ranges::none_of(obstacles, isOn);
+}

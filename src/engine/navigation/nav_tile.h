@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/physics/volume.h"
+#include "engine/scene/component.h"
+
+class dtNavMesh;
+struct rcPolyMesh;
+struct rcPolyMeshDetail;
+
+/// What a surface or an obstacle took up when it was created.
+struct NavZone {
+    Ref<Component> owner;
+    bool isObstacle = false;
+    std::vector<Volume> volumes;
+};
+
+/// Links, laid out as Detour takes them.
+struct NavConnections {
+    std::vector<Vector3> ends;  ///< Two for each.
+    std::vector<unsigned char> bidirectional;
+};
+
+/// One square of the navigation mesh, baked for a walker of the character's size.
+class NavTile {
+public:
+    static constexpr float CellSize = 0.2f;
+    static constexpr int Cells = 128;
+    static constexpr float Size = CellSize * Cells;
+    /// What lies this far outside a tile still shapes it.
+    static constexpr float Margin = 1;
+    static constexpr unsigned short OpenFlag = 1;
+
+    NavTile(int x, int z, std::span<const NavZone> zones);
+
+    int PolygonCount() const;
+    /// With all its polygons open. Takes those of the connections that start in it.
+    void AddTo(dtNavMesh& mesh, const NavConnections& connections) const;
+    /// Whether the polygons with that area id can be walked on now.
+    bool IsOpen(int area) const;
+
+private:
+    friend class TileBaker;
+
+    /// The polygons of one area lie on the same surfaces and under the same obstacles.
+    struct Area {
+        std::vector<Ref<Component>> surfaces, obstacles;
+    };
+
+    int x, z;
+    std::shared_ptr<rcPolyMesh> polygons;
+    std::shared_ptr<rcPolyMeshDetail> heights;
+    std::vector<Area> areas;  ///< By area id less one.
+};

@@ -1,0 +1,193 @@
+#include "engine/navigation/nav_world.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/markers.h"
+#include "engine/scene/scene_object.h"
+
+namespace {
+
+constexpr int SearchNodes = 8192;
+
+glm::ivec3 TileAt(Vector3 point) { return glm::floor(Math::Flat(point) / NavTile::Size); }
+
+/// Calls `visit(tile, polygon, reference)`.
+template <class Visit>
+void ForEachPolygon(const dtNavMesh& mesh, Visit visit) {
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile& tile = *mesh.getTile(t);
+        if (!tile.header) continue;
+        for (int i = 0; i < tile.header->polyCount; ++i) visit(tile, tile.polys[i], mesh.getPolyRefBase(&tile) | i);
+    }
+}
+
+}  // namespace
+
+NavWorld::NavWorld() {
+    filter.setIncludeFlags(NavTile::OpenFlag);
+    Engine::Current().On(Phase::Agents).Subscribe(this, &NavWorld::Refresh);
+    Markers::OnDraw.Subscribe(this, &NavWorld::DrawMarkers);
+}
+
+void NavWorld::Add(NavZone zone) { MarkTilesOf(zones.emplace_back(std::move(zone))); }
+
+void NavWorld::Add(NavMeshLink& link) {
+    links.push_back(&link);
+    isMeshStale = true;
+}
+
+void NavWorld::Remove(const NavMeshPart& part) {
+    isMeshStale = true;
+    std::erase_if(links, [&](const Ref<NavMeshLink>& link) { return !link || link.Get() == &part; });
+    std::erase_if(zones, [&](const NavZone& zone) {
+        const bool isGone = !zone.owner || zone.owner.Get() == &part;
+        if (isGone) MarkTilesOf(zone);
+        return isGone;
+    });
+}
+
+int NavWorld::Version() {
+    Refresh();
+    return version;
+}
+
+std::optional<NavWorld::Place> NavWorld::Locate(Vector3 point, Vector3 reach) {
+    Refresh();
+    return Nearest(point, reach);
+}
+
+NavWorld::Route NavWorld::FindRoute(const Place& start, const Place& target) const {
+    std::array<dtPolyRef, LongestRoute - 1> polygons;
+    int count = 0;
+    query.findPath(start.polygon, target.polygon, glm::value_ptr(start.point), glm::value_ptr(target.point), &filter,
+                   polygons.data(), &count, polygons.size());
+    // A link to ground that is switched off leads nowhere.
+    if (count > 0 && LinkOf(polygons[count - 1])) --count;
+    if (count == 0) return {};
+
+    Route route{NavMeshPathStatus::Complete, {polygons.begin(), polygons.begin() + count}, target.point};
+    if (route.polygons.back() != target.polygon) {
+        route.status = NavMeshPathStatus::Partial;
+        route.end = NearestOn(route.polygons.back(), target.point);
+    }
+    return route;
+}
+
+std::vector<Vector3> NavWorld::Corners(Vector3 start, Vector3 end, std::span<const dtPolyRef> polygons) const {
+    std::vector<Vector3> corners(2 * polygons.size() + 2);
+    int count = 0;
+    query.findStraightPath(glm::value_ptr(start), glm::value_ptr(end), polygons.data(), polygons.size(),
+                           glm::value_ptr(corners.front()), nullptr, nullptr, &count, corners.size());
+    corners.resize(count);
+    return corners;
+}
+
+Vector3 NavWorld::NearestOn(dtPolyRef polygon, Vector3 point) const {
+    Vector3 nearest = point;
+    query.closestPointOnPoly(polygon, glm::value_ptr(point), glm::value_ptr(nearest), nullptr);
+    return nearest;
+}
+
+NavMeshLink* NavWorld::LinkOf(dtPolyRef polygon) const {
+    const dtOffMeshConnection* connection = mesh->getOffMeshConnectionByRef(polygon);
+    return connection ? connectedLinks[connection->userId].Get() : nullptr;
+}
+
+void NavWorld::MarkTilesOf(const NavZone& zone) {
+    isMeshStale = true;
+    for (const Volume& volume : zone.volumes) {
+        const Bounds reach = volume.bounds.Grown(NavTile::Margin);
+        const glm::ivec3 first = TileAt(reach.min), last = TileAt(reach.max);
+        for (int z = first.z; z <= last.z; ++z) {
+            for (int x = first.x; x <= last.x; ++x) staleTiles.insert({x, z});
+        }
+    }
+}
+
+void NavWorld::Refresh() {
+    if (std::exchange(isMeshStale, false)) {
+        for (const TileKey& key : std::exchange(staleTiles, {})) {
+            tiles.erase(key);
+            NavTile tile{key.first, key.second, zones};
+            if (tile.PolygonCount() > 0) tiles.emplace(key, std::move(tile));
+        }
+        // The links' ends are looked up on a mesh without links.
+        Assemble({});
+        Assemble(ConnectLinks());
+        areFlagsStale = true;
+    }
+    if (std::exchange(areFlagsStale, false)) {
+        UpdateFlags();
+        ++version;
+    }
+}
+
+void NavWorld::Assemble(const NavConnections& connections) {
+    int mostPolygons = 1;
+    for (const auto& [key, tile] : tiles) mostPolygons = std::max(mostPolygons, tile.PolygonCount());
+    const dtNavMeshParams params{.tileWidth = NavTile::Size,
+                                 .tileHeight = NavTile::Size,
+                                 .maxTiles = static_cast<int>(tiles.size()) + 2,
+                                 .maxPolys = mostPolygons + static_cast<int>(links.size()) + 1};
+    mesh = std::make_unique<dtNavMesh>();
+    if (dtStatusFailed(mesh->init(&params))) Log::Error("The navigation mesh is too large");
+    for (const auto& [key, tile] : tiles) tile.AddTo(*mesh, connections);
+    query.init(mesh.get(), SearchNodes);
+}
+
+NavConnections NavWorld::ConnectLinks() {
+    NavConnections connections;
+    connectedLinks.clear();
+    for (NavMeshLink* link : links) {
+        const auto start = Nearest(link->Start(), Tolerance), end = Nearest(link->End(), Tolerance);
+        if (!start || !end) {
+            Log::Warning("The navigation link {} has an end off the mesh", link->Object().Path());
+            continue;
+        }
+        // Detour joins a tile only to those around it.
+        const glm::ivec3 span = glm::abs(TileAt(end->point) - TileAt(start->point));
+        if (std::max(span.x, span.z) > 1) {
+            Log::Warning("The navigation link {} is too long", link->Object().Path());
+            continue;
+        }
+        connections.ends.insert(connections.ends.end(), {start->point, end->point});
+        connections.bidirectional.push_back(link->IsBidirectional() ? DT_OFFMESH_CON_BIDIR : 0);
+        connectedLinks.push_back(link);
+    }
+    return connections;
+}
+
+std::optional<NavWorld::Place> NavWorld::Nearest(Vector3 point, Vector3 reach) const {
+    Place place;
+    query.findNearestPoly(glm::value_ptr(point), glm::value_ptr(reach), &filter, &place.polygon,
+                          glm::value_ptr(place.point));
+    // The search goes by the polygons' bounds, which can be much larger than they are.
+    const bool isInReach = Bounds{point - reach, point + reach}.Contains(place.point);
+    return place.polygon && isInReach ? std::optional{place} : std::nullopt;
+}
+
+void NavWorld::UpdateFlags() {
+    ForEachPolygon(*mesh, [&](const dtMeshTile& tile, const dtPoly& polygon, dtPolyRef reference) {
+        const NavMeshLink* link = LinkOf(reference);
+        const bool isOpen =
+            link ? link->IsActiveAndEnabled() : tiles.at({tile.header->x, tile.header->y}).IsOpen(polygon.getArea());
+        mesh->setPolyFlags(reference, isOpen ? NavTile::OpenFlag : 0);
+    });
+}
+
+void NavWorld::DrawMarkers() {
+    Refresh();
+    ForEachPolygon(*mesh, [](const dtMeshTile& tile, const dtPoly& polygon, dtPolyRef) {
+        if (polygon.getType() != DT_POLYTYPE_GROUND) return;
+        const Color color = polygon.flags ? Color{0.1f, 0.6f, 1} : Color{0.5f, 0.5f, 0.5f};
+        const auto corner = [&](int i) {
+            return glm::make_vec3(&tile.verts[3 * polygon.verts[i % polygon.vertCount]]) + Math::Up * 0.05f;
+        };
+        for (int i = 0; i < polygon.vertCount; ++i) {
+            Markers::Line(corner(i), corner(i + 1), color);
+            if (i >= 2) Markers::Triangle(corner(0), corner(i - 1), corner(i), color.WithAlpha(0.35f));
+        }
+    });
+}
