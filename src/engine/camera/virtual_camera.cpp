@@ -116,8 +116,17 @@ void CameraCollider::Describe(Fields<CameraCollider>& fields) {
     fields.Add("damping", &CameraCollider::damping).Positive();
 }
 
-float CameraCollider::Limit(Vector3, Vector3, float distance, bool isCut) {
-    const float room = distance;
+float CameraCollider::Limit(Vector3 target, Vector3 direction, float distance, bool isCut) {
+    constexpr auto Solids = TriggerInteraction::Ignore;
+    float room = distance;
+    if (const auto hit = Physics::SphereCast(target, cameraRadius, direction, room, collideAgainst, Solids)) {
+        room = hit->distance;
+    }
+    // The sphere passes through a wall that it touches from the start; a ray does not.
+    if (const auto hit = Physics::Raycast(target, direction, room + cameraRadius, collideAgainst, Solids)) {
+        const float facing = std::max(-glm::dot(direction, hit->normal), 0.01f);
+        room = std::clamp(hit->distance - cameraRadius / facing, 0.0f, room);
+    }
     const float eased = isCut ? 0 : pulledIn * std::exp(-Time::Delta() / damping);
     pulledIn = std::min(std::max(eased, distance - room), distance);
     return distance - pulledIn;
