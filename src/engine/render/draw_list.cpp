@@ -19,12 +19,13 @@ Detail DetailFor(const Primitive& primitive, float pixelsPerMetre) {
     if (primitive.shape == Shape::Box)
         return primitive.instance.rounding * pixelsPerMetre > 1.6f ? Detail::Fine : Detail::Coarse;
     const float pixels = CurveRadius(primitive) * pixelsPerMetre;
-    return pixels > 26 ? Detail::Fine : pixels > 9 ? Detail::Medium : Detail::Coarse;
+    if (pixels > 26) return Detail::Fine;
+    return pixels > 10 ? Detail::Medium : pixels > 4.5f ? Detail::Coarse : Detail::Silhouette;
 }
 
 Detail ShadowDetailFor(const Primitive& primitive) {
     if (primitive.shape == Shape::Box) return Detail::Silhouette;
-    return DetailFor(primitive, 18);
+    return DetailFor(primitive, View::ShadowMapSide / (2 * View::ShadowReach));
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ struct Atmosphere {
 
     Vector2 sunAngles{52, 38};  ///< Pitch and yaw.
     // A surface shows its colour times the sun and the light from above or below; on a sunny top they add up to 1.
-    Color sunColor{0.47f, 0.40f, 0.25f};
-    Color skyLight{0.62f, 0.67f, 0.79f};
-    Color groundLight{0.56f, 0.53f, 0.60f};
+    Color sunColor{0.43f, 0.38f, 0.20f};
+    Color skyLight{0.67f, 0.70f, 0.85f};
+    Color groundLight{0.60f, 0.57f, 0.66f};
 
     Color zenith{0.20f, 0.56f, 0.96f};
     Color horizon{0.78f, 0.92f, 1.0f};

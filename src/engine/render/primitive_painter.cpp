@@ -7,9 +7,9 @@ namespace {
 
 constexpr int ShadowUnit = 1;
 
-std::string Defines(Pattern pattern, int shadowTaps, bool depthOnly) {
-    std::string text = fmt::format("#define PATTERN {}\n#define SHADOW_TAPS {}\n#define DEPTH_ONLY {:d}\n",
-                                   static_cast<int>(pattern), shadowTaps, depthOnly);
+std::string Defines(Pattern pattern, bool shadowed, bool depthOnly) {
+    std::string text = fmt::format("#define PATTERN {}\n#define SHADOWED {:d}\n#define DEPTH_ONLY {:d}\n",
+                                   static_cast<int>(pattern), shadowed, depthOnly);
     for (size_t i = 0; i < EnumNames<Pattern>.size(); ++i)
         text += fmt::format("#define {} {}\n", EnumNames<Pattern>[i], i);
     return text;
@@ -40,7 +40,7 @@ PrimitivePainter::GpuMesh::GpuMesh(const ShapeGeometry& geometry, const Buffer& 
 void PrimitivePainter::DrawShadows(const DrawList& list) {
     if (!shadowMap) {
         shadowMap.emplace(glm::ivec2{View::ShadowMapSide}, Texture::Format::Depth);
-        depthProgram.emplace(PrimitiveShaders::Vertex, PrimitiveShaders::Fragment, Defines(Pattern::None, 0, true));
+        depthProgram.emplace(PrimitiveShaders::Vertex, PrimitiveShaders::Fragment, Defines(Pattern::None, false, true));
     }
     shadowMap->Bind();
     SetState(false);
@@ -84,7 +84,7 @@ void PrimitivePainter::UseLitProgram(PrimitiveKind kind, const View& view) {
     const std::pair key{kind.pattern, kind.shadowed};
     if (!litPrograms.contains(key)) {
         litPrograms.try_emplace(key, PrimitiveShaders::Vertex, PrimitiveShaders::Fragment,
-                                Defines(kind.pattern, kind.shadowed ? taps : 0, false));
+                                Defines(kind.pattern, kind.shadowed, false));
     }
     const ShaderProgram& program = litPrograms.at(key);
     const Atmosphere& air = view.atmosphere;
@@ -98,6 +98,7 @@ void PrimitivePainter::UseLitProgram(PrimitiveKind kind, const View& view) {
     program.Set("upLight", (Rgb(air.skyLight) - Rgb(air.groundLight)) / 2.0f);
     if (!kind.shadowed) return;
     program.Set("worldToShadow", view.worldToShadow);
+    program.Set("shadowTexel", 1.0f / View::ShadowMapSide);
     program.Set("shadowMap", ShadowUnit);
     shadowMap->GetTexture().Bind(ShadowUnit);
 }

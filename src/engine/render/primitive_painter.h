@@ -9,8 +9,6 @@
 /// Draws the primitives of a list, all of one kind in one call.
 class PrimitivePainter {
 public:
-    explicit PrimitivePainter(int shadowTaps) : taps(shadowTaps) {}
-
     /// Fills the shadow map, and leaves it bound as the target.
     void DrawShadows(const DrawList& list);
     void DrawOpaque(const DrawList& list);
@@ -35,7 +33,6 @@ private:
     void UseLitProgram(PrimitiveKind kind, const View& view);
     void Draw(const Batch& batch);
 
-    int taps;
     Buffer instanceBuffer;
     std::map<std::pair<Shape, Detail>, GpuMesh> meshes;
     std::map<std::pair<Pattern, bool>, ShaderProgram> litPrograms;

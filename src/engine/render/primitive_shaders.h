@@ -1,6 +1,6 @@
 #pragma once
 
-/// The GLSL of primitives. `PrimitivePainter` defines PATTERN, the name of each pattern, SHADOW_TAPS and DEPTH_ONLY.
+/// The GLSL of primitives. `PrimitivePainter` defines PATTERN, the name of each pattern, SHADOWED and DEPTH_ONLY.
 /// Each variant holds only what it needs, since a software rasteriser runs both sides of every branch.
 namespace PrimitiveShaders {
 
@@ -24,7 +24,7 @@ uniform vec4 fogPlane;
 out vec4 color;
 out vec4 normalAndFog;
 flat out float glow;
-#if SHADOW_TAPS
+#if SHADOWED
 out vec3 shadowPoint;
 #endif
 #if PATTERN
@@ -51,8 +51,8 @@ void main() {
     float foot = 1.0 - 0.05 * (1.0 - stretch.y) * (1.0 - abs(facing.y)) * (1.0 - finish.w);
     color = vec4((facing.y > 0.6 ? topColor.rgb : baseColor.rgb) * foot, baseColor.a);
     glow = finish.w;
-#if SHADOW_TAPS
-    shadowPoint = (worldToShadow * (world + vec4(normal * 0.06, 0.0))).xyz * 0.5 + 0.5;
+#if SHADOWED
+    shadowPoint = (worldToShadow * (world + vec4(normal * 0.07, 0.0))).xyz * 0.5 + 0.5;
 #endif
 #if PATTERN
     vec2 point = stretch.w < 0.5 ? local.zy : stretch.w < 1.5 ? local.xz : local.xy;
@@ -81,18 +81,15 @@ in vec4 normalAndFog;
 flat in float glow;
 out vec4 result;
 
-#if SHADOW_TAPS
+#if SHADOWED
 uniform highp sampler2DShadow shadowMap;
+uniform float shadowTexel;
 in vec3 shadowPoint;
 
 float Sunlight() {
-#if SHADOW_TAPS == 1
-    float lit = texture(shadowMap, shadowPoint);
-#else
-    vec3 a = vec3(0.9, 0.4, 0.0) / 1024.0, b = vec3(-0.4, 0.9, 0.0) / 1024.0;
+    vec3 a = vec3(0.85, 0.35, 0.0) * shadowTexel, b = vec3(-a.y, a.x, 0.0);
     float lit = 0.25 * (texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
                         texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b));
-#endif
     vec3 away = abs(shadowPoint - 0.5);
     return max(lit, min(max(max(away.x, away.y), away.z) * 10.0 - 4.0, 1.0));
 }
@@ -145,7 +142,7 @@ void main() {
     // Between the faces of a bevel the normal is short, which tells where the edges are.
     vec3 normal = normalAndFog.xyz;
     float squared = dot(normal, normal);
-    float edge = max(0.94 - squared, 0.0);
+    float edge = max(0.86 - squared, 0.0);
     normal *= inversesqrt(squared);
 
     vec3 surface = color.rgb;
@@ -153,11 +150,13 @@ void main() {
     surface = mix(surface, secondColor, PatternCover() * max(1.0 - edge * 20.0, 0.0));
 #endif
     float sun = max(dot(normal, toSun), 0.0);
-#if SHADOW_TAPS
+#if SHADOWED
     sun *= Sunlight();
 #endif
     vec3 light = mix(meanLight + upLight * normal.y + sunColor * sun, vec3(1.0), glow);
-    vec3 lit = surface * light + edge * (0.06 + 0.16 * sun);
+    // Shade deepens a colour where it would otherwise turn it grey.
+    light += (surface - 0.7) * (0.55 * max(1.0 - light.g, 0.0));
+    vec3 lit = surface * light + edge * (0.08 + 0.2 * sun);
     result = vec4(mix(lit, fogColor, clamp(normalAndFog.w, 0.0, 1.0)), color.a);
 }
 #endif

@@ -138,7 +138,8 @@ ShapeGeometry ShapeGeometry::Of(Shape shape, Detail detail) {
     if (shape == Shape::Box) return Box(detail);
     if (shape == Shape::Wedge) return Wedge();
     if (shape == Shape::Quad) return Quad();
-    const int segments = detail == Detail::Fine ? 24 : detail == Detail::Coarse ? 8 : 12;
+    constexpr int SegmentsByDetail[] = {24, 12, 8, 6};
+    const int segments = SegmentsByDetail[static_cast<int>(detail)];
     return Lathe(Outline(shape, segments, detail == Detail::Fine), segments,
                  shape == Shape::Capsule || shape == Shape::Torus);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh.h"
 
+/// Only a fine box has its bevel; a mere silhouette of one cannot be lit.
 enum class Detail { Fine, Medium, Coarse, Silhouette };
 
 /// A shape at no size in particular. A vertex lies at `stretch` * half the size + `inset` * the rounding, so that one

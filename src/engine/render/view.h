@@ -27,7 +27,7 @@ private:
 struct View {
     static constexpr int ShadowMapSide = 1024;
     /// Metres from the middle of the shadowed area to its edge.
-    static constexpr float ShadowReach = 21;
+    static constexpr float ShadowReach = 19;
 
     View(const Camera& camera, glm::ivec2 pixels, const Atmosphere& air);
 

@@ -102,10 +102,10 @@ private:
         quads.Flush();
     }
 
-    /// Multisampling and wide shadow filters cost a graphics processor next to nothing, and a CPU most of a frame.
+    /// Multisampling costs a graphics processor next to nothing, and triples the work of a CPU.
     const bool software = IsSoftwareRasteriser();
     DrawList list;
-    PrimitivePainter primitives{software ? 1 : 4};
+    PrimitivePainter primitives;
     QuadBatch quads;
     ScreenPasses passes;
     std::optional<RenderTarget> picture;
