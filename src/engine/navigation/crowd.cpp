@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float SightRange = 3;
+constexpr float SightRange = 5;
 /// Agents further apart in height are on different floors.
 constexpr float FloorHeight = 1.5f;
 constexpr size_t MostNeighbours = 4;
@@ -16,13 +16,13 @@ constexpr float LeastProgress = 0.35f;
 /// Metres a second for each metre of overlap.
 constexpr float JostleRate = 4;
 
-constexpr dtObstacleAvoidanceParams Sampling{.velBias = 0.5f,
+constexpr dtObstacleAvoidanceParams Sampling{.velBias = 0.6f,
                                              .weightDesVel = 2,
-                                             .weightCurVel = 0.75f,
+                                             .weightCurVel = 0.25f,
                                              .weightSide = 0.75f,
-                                             .weightToi = 2.5f,
+                                             .weightToi = 3.5f,
                                              .horizTime = 1.5f,
-                                             .adaptiveDivs = 5,
+                                             .adaptiveDivs = 7,
                                              .adaptiveRings = 2,
                                              .adaptiveDepth = 3};
 

@@ -82,9 +82,7 @@ float NavMeshAgent::RemainingDistance() const {
 void NavMeshAgent::CompleteOffMeshLink() {
     if (!link) return;
     MoveObject(std::exchange(link, std::nullopt)->endPos);
-    // It lands running.
-    const auto leg = Follower().NextLeg();
-    velocity = leg ? Math::Normalized(Math::Flat(leg->corner - knownPosition)) * glm::length(velocity) : Vector3{};
+    if (IsOnNavMesh()) TurnToNextLeg();
 }
 
 void NavMeshAgent::OnEnable() {
@@ -158,9 +156,22 @@ void NavMeshAgent::Walk(float seconds) {
         forward + std::clamp(glm::length(wish) - forward, -acceleration * seconds, acceleration * seconds);
     velocity = heading * std::min(pace, room / seconds) + drift;
 
-    follower->Move(velocity * seconds);
+    float secondsLeft = seconds;
+    // It turns at a corner rather than overshoot it, however long the frame is.
+    if (glm::dot(velocity * seconds, toCorner) > distance * distance) {
+        follower->Move(toCorner);
+        secondsLeft -= distance / glm::length(velocity);
+        TurnToNextLeg();
+    }
+    follower->Move(velocity * secondsLeft);
     MoveObject(follower->Position());
     Face(heading, seconds);
+}
+
+void NavMeshAgent::TurnToNextLeg() {
+    const auto leg = follower->NextLeg();
+    velocity =
+        leg ? Math::Normalized(Math::Flat(leg->corner - follower->Position())) * glm::length(velocity) : Vector3{};
 }
 
 void NavMeshAgent::Stand(float seconds) {

@@ -69,6 +69,8 @@ private:
     PathFollower& Follower() const;
     void Step(float seconds);
     void Walk(float seconds);
+    /// Keeps the pace.
+    void TurnToNextLeg();
     void Stand(float seconds);
     void Face(Vector3 direction, float seconds);
     void MoveObject(Vector3 position);

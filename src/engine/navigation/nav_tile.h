@@ -32,6 +32,9 @@ public:
     static constexpr float Size = CellSize * Cells;
     /// What lies this far outside a tile still shapes it.
     static constexpr float Margin = 1;
+    /// The corner of the first tile. It is off the round numbers that authors use, since a path that runs exactly along
+    /// a polygon's edge gets corners that it does not need.
+    static inline const Vector3 Origin{-0.073f, 0, -0.061f};
     static constexpr unsigned short OpenFlag = 1;
 
     NavTile(int x, int z, std::span<const NavZone> zones);

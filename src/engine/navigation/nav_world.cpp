@@ -11,7 +11,11 @@ namespace {
 
 constexpr int SearchNodes = 8192;
 
-glm::ivec3 TileAt(Vector3 point) { return glm::floor(Math::Flat(point) / NavTile::Size); }
+glm::ivec3 TileAt(Vector3 point) { return glm::floor(Math::Flat(point - NavTile::Origin) / NavTile::Size); }
+
+Vector3 CornerOf(const dtMeshTile& tile, const dtPoly& polygon, int index) {
+    return glm::make_vec3(&tile.verts[3 * polygon.verts[index % polygon.vertCount]]);
+}
 
 /// Calls `visit(tile, polygon, reference)`.
 template <class Visit>
@@ -127,7 +131,8 @@ void NavWorld::Refresh() {
 void NavWorld::Assemble(const NavConnections& connections) {
     int mostPolygons = 1;
     for (const auto& [key, tile] : tiles) mostPolygons = std::max(mostPolygons, tile.PolygonCount());
-    const dtNavMeshParams params{.tileWidth = NavTile::Size,
+    const dtNavMeshParams params{.orig = {NavTile::Origin.x, 0, NavTile::Origin.z},
+                                 .tileWidth = NavTile::Size,
                                  .tileHeight = NavTile::Size,
                                  .maxTiles = static_cast<int>(tiles.size()) + 2,
                                  .maxPolys = mostPolygons + static_cast<int>(links.size()) + 1};
@@ -141,22 +146,35 @@ NavConnections NavWorld::ConnectLinks() {
     NavConnections connections;
     connectedLinks.clear();
     for (NavMeshLink* link : links) {
-        const auto start = Nearest(link->Start(), Tolerance), end = Nearest(link->End(), Tolerance);
+        const auto start = Anchor(link->Start()), end = Anchor(link->End());
         if (!start || !end) {
             Log::Warning("The navigation link {} has an end off the mesh", link->Object().Path());
             continue;
         }
         // Detour joins a tile only to those around it.
-        const glm::ivec3 span = glm::abs(TileAt(end->point) - TileAt(start->point));
+        const glm::ivec3 span = glm::abs(TileAt(*end) - TileAt(*start));
         if (std::max(span.x, span.z) > 1) {
             Log::Warning("The navigation link {} is too long", link->Object().Path());
             continue;
         }
-        connections.ends.insert(connections.ends.end(), {start->point, end->point});
+        connections.ends.insert(connections.ends.end(), {*start, *end});
         connections.bidirectional.push_back(link->IsBidirectional() ? DT_OFFMESH_CON_BIDIR : 0);
         connectedLinks.push_back(link);
     }
     return connections;
+}
+
+// A point on the very edge of its polygon might be taken for one of the next tile.
+std::optional<Vector3> NavWorld::Anchor(Vector3 linkEnd) const {
+    constexpr float Inset = 0.03f;
+    const std::optional<Place> place = Nearest(linkEnd, Tolerance);
+    if (!place) return std::nullopt;
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* polygon = nullptr;
+    mesh->getTileAndPolyByRefUnsafe(place->polygon, &tile, &polygon);
+    Vector3 sum;
+    for (int i = 0; i < polygon->vertCount; ++i) sum += CornerOf(*tile, *polygon, i);
+    return Math::MoveTowards(place->point, sum / static_cast<float>(polygon->vertCount), Inset);
 }
 
 std::optional<NavWorld::Place> NavWorld::Nearest(Vector3 point, Vector3 reach) const {
@@ -182,9 +200,7 @@ void NavWorld::DrawMarkers() {
     ForEachPolygon(*mesh, [](const dtMeshTile& tile, const dtPoly& polygon, dtPolyRef) {
         if (polygon.getType() != DT_POLYTYPE_GROUND) return;
         const Color color = polygon.flags ? Color{0.1f, 0.6f, 1} : Color{0.5f, 0.5f, 0.5f};
-        const auto corner = [&](int i) {
-            return glm::make_vec3(&tile.verts[3 * polygon.verts[i % polygon.vertCount]]) + Math::Up * 0.05f;
-        };
+        const auto corner = [&](int i) { return CornerOf(tile, polygon, i) + Math::Up * 0.05f; };
         for (int i = 0; i < polygon.vertCount; ++i) {
             Markers::Line(corner(i), corner(i + 1), color);
             if (i >= 2) Markers::Triangle(corner(0), corner(i - 1), corner(i), color.WithAlpha(0.35f));

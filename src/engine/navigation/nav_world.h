@@ -56,6 +56,7 @@ private:
     void Refresh();
     void Assemble(const NavConnections& connections);
     NavConnections ConnectLinks();
+    std::optional<Vector3> Anchor(Vector3 linkEnd) const;
     std::optional<Place> Nearest(Vector3 point, Vector3 reach) const;
     void UpdateFlags();
     void DrawMarkers();

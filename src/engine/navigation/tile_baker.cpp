@@ -29,7 +29,7 @@ bool HasGroundAt(const rcHeightfield& voxels, int x, int z, int height) {
 
 TileBaker::TileBaker(NavTile& target, std::span<const NavZone> allZones) : tile(target) {
     constexpr float Endless = std::numeric_limits<float>::max();
-    const Vector3 corner = Vector3{tile.x, 0, tile.z} * NavTile::Size;
+    const Vector3 corner = NavTile::Origin + Vector3{tile.x, 0, tile.z} * NavTile::Size;
     bounds = Bounds{corner, corner + NavTile::Size}.Grown(NavTile::Margin);
     bounds.min.y = -Endless;
     bounds.max.y = Endless;
