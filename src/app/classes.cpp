@@ -7,8 +7,10 @@
 #include "engine/physics/classes.h"
 #include "engine/render/classes.h"
 #include "engine/ui/classes.h"
+#include "framework/animation/classes.h"
 #include "framework/audio/classes.h"
 #include "framework/core/classes.h"
+#include "framework/gui/classes.h"
 
 void RegisterAllClasses(ClassRegistry& registry) {
     RegisterAnimationClasses(registry);
@@ -18,6 +20,8 @@ void RegisterAllClasses(ClassRegistry& registry) {
     RegisterNavigationClasses(registry);
     RegisterPhysicsClasses(registry);
     RegisterUiClasses(registry);
+    RegisterFrameworkAnimationClasses(registry);
     RegisterFrameworkAudioClasses(registry);
     RegisterFrameworkCoreClasses(registry);
+    RegisterFrameworkGuiClasses(registry);
 }

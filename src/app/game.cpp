@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene.h"
+#include "framework/core/game_extensions.h"
 
 namespace Game {
 
@@ -23,6 +24,7 @@ EngineOptions DefaultOptions() {
 void Start(std::string_view scene) {
     Settings::Tree();
     Scene::LoadNow(scene);
+    LumoExtension::GameExtensions::OnGameStart();
 }
 
 std::optional<glm::ivec2> ParseSize(const std::string& text) {

@@ -7,6 +7,7 @@
 #include "engine/content/object_builder.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/ui/rect_transform.h"
 
 Stage::Stage() : options(Game::DefaultOptions()) {
     RegisterAllClasses(classes);
@@ -75,6 +76,12 @@ void Stage::Press(Key key) {
 void Stage::Finger(TouchEvent::Kind kind, Vector2 position, int fingerId) {
     Input::QueueTouch({kind, fingerId, position});
     Step();
+}
+
+void Stage::Tap(const SceneObject& target) {
+    const Vector2 middle = Require(target.Get<RectTransform>(), "rectangle on " + target.Name()).ScreenRect().Center();
+    Finger(TouchEvent::Kind::Down, middle);
+    Finger(TouchEvent::Kind::Up, middle);
 }
 
 GlSurface::Picture Stage::Shot() {

@@ -52,6 +52,9 @@ protected:
     void Press(Key key);
     /// Queues a touch event and steps one frame.
     void Finger(TouchEvent::Kind kind, Vector2 position, int fingerId = 0);
+    /// Presses and releases the middle of an object's rectangle, over two frames. What covers it gets the tap.
+    void Tap(const SceneObject& target);
+    void Tap(const std::string& name) { Tap(Find(name)); }
 
     /// Draws the current state. The first call fixes the size, from `device.screen`.
     GlSurface::Picture Shot();

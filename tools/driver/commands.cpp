@@ -5,6 +5,7 @@
 #include "driver/arguments.h"
 #include "driver/simulation.h"
 #include "driver/state.h"
+#include "driver/tap.h"
 #include "engine/content/fields.h"
 #include "engine/render/markers.h"
 
@@ -44,6 +45,18 @@ Value MoveFinger(Simulation&, Arguments& arguments) {
     return Done();
 }
 
+Value Tap(Simulation& game, Arguments& arguments) {
+    constexpr int SpareFinger = 1'000'001;
+    std::string target = arguments.Word("Class.field");
+    while (arguments.HasMore()) target += " " + arguments.Word("");
+    const Vector2 point = FindTapPoint(target);
+    for (const auto kind : {TouchEvent::Kind::Down, TouchEvent::Kind::Up}) {
+        Input::QueueTouch({kind, SpareFinger, point});
+        game.Step();
+    }
+    return DescribeState(game);
+}
+
 Value Focus(Simulation&, Arguments& arguments) {
     const bool focused = arguments.Choice({"on", "off"}) == 0;
     arguments.End();
@@ -73,6 +86,7 @@ const std::map<std::string, Value (*)(Simulation&, Arguments&)> Commands = {
     {"state", State},          //
     {"key", PressKey},         //
     {"touch", MoveFinger},     //
+    {"tap", Tap},              //
     {"focus", Focus},          //
     {"shot", Shot},            //
     {"census", CountClasses},  //

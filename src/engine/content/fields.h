@@ -2,6 +2,23 @@
 
 #include "engine/content/codec.h"
 
+namespace detail {
+
+template <class M>
+const SceneObject* Referent(const M& member) {
+    if constexpr (std::is_same_v<M, Ref<SceneObject>>) {
+        return member;
+    } else if constexpr (requires { member.Get()->Object(); }) {
+        return member ? &member->Object() : nullptr;
+    } else if constexpr (requires { member.front().Get(); }) {
+        return member.empty() ? nullptr : Referent(member.front());
+    } else {
+        return nullptr;
+    }
+}
+
+}  // namespace detail
+
 /// What a class's `static void Describe(Fields<T>&)` fills in. Loading content, JSON records and remote values all
 /// work from it. A class without a `Describe` of its own has its base's.
 template <class T>
@@ -25,6 +42,7 @@ public:
             Codec<M>::Read(reader, value, *static_cast<M*>(out));
         };
         field.write = [](const void* value) { return Codec<M>::Write(*static_cast<const M*>(value)); };
+        field.referent = [](const void* value) { return detail::Referent(*static_cast<const M*>(value)); };
         return field;
     }
 
@@ -33,7 +51,8 @@ public:
     void Operation(const char* name, Result (Holder::*method)(Arg...)) {
         static_assert(sizeof...(Arg) <= 1);
         const auto bind = [method](void* self, [[maybe_unused]] Reader& reader, [[maybe_unused]] const Value& given) {
-            return Callback{std::bind_front(method, static_cast<T*>(self), ReadAs<std::decay_t<Arg>>(reader, given)...)};
+            return Callback{
+                std::bind_front(method, static_cast<T*>(self), ReadAs<std::decay_t<Arg>>(reader, given)...)};
         };
         schema.operations.push_back({name, sizeof...(Arg) == 1, bind});
     }

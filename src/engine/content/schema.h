@@ -10,6 +10,7 @@
 #include "engine/content/value.h"
 
 class Reader;
+class SceneObject;
 
 /// One described member of a class.
 class Field {
@@ -42,6 +43,8 @@ public:
     std::function<void*(void*)> locate;
     void (*read)(Reader&, const Value&, void* member) = nullptr;
     Value (*write)(const void* member) = nullptr;
+    /// The object that the member, or the first entry of a list, refers to; else none.
+    const SceneObject* (*referent)(const void* member) = nullptr;
 
 private:
     friend class Schema;

@@ -9,9 +9,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
-void RegisterUiClasses(ClassRegistry& classes) {
-    classes.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask>();
-    classes.Add<Image, Text, CameraView, TouchArea>();
-    classes.Add<RowLayout, ColumnLayout, GridLayout>();
-    classes.Add<Button, Slider, ScrollRect, EventTrigger>();
+void RegisterUiClasses(ClassRegistry& registry) {
+    registry.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask>();
+    registry.Add<Image, Text, CameraView, TouchArea>();
+    registry.Add<RowLayout, ColumnLayout, GridLayout>();
+    registry.Add<Button, Slider, ScrollRect, EventTrigger>();
 }

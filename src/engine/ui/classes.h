@@ -2,4 +2,4 @@
 
 class ClassRegistry;
 
-void RegisterUiClasses(ClassRegistry& classes);
+void RegisterUiClasses(ClassRegistry& registry);

@@ -112,9 +112,14 @@ void RectTransform::AdoptMove() const {
 }
 
 void RectTransform::Follow(const Rect& area) const {
-    // A move that came with a new parent is measured in that parent; any other, in the area it was made in.
-    if (!placement || placedUnder != Object().Parent()) parentArea = area;
-    if (!placement) placement = Authored();
+    if (!placement) {
+        placement = Authored();
+        parentArea = area;
+    } else if (placedUnder != Object().Parent()) {
+        // Under a new parent, the object's position holds and the anchored position gives way.
+        parentArea = area;
+        placedAt = AnchorPoint() + placement->position;
+    }
     AdoptMove();
     placedUnder = Object().Parent();
     parentArea = area;

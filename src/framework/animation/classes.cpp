@@ -3,7 +3,7 @@
 #include "engine/content/class_registry.h"
 #include "framework/animation/gui_anim.h"
 
-void RegisterFrameworkAnimationClasses(ClassRegistry& classes) {
+void RegisterFrameworkAnimationClasses(ClassRegistry& registry) {
     using namespace LumoExtension::Animation;
-    classes.Add<GUIAnim, GraphicFade, GraphicMove, GraphicScale>();
+    registry.Add<GUIAnim, GraphicFade, GraphicMove, GraphicScale>();
 }

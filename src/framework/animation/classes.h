@@ -2,4 +2,4 @@
 
 class ClassRegistry;
 
-void RegisterFrameworkAnimationClasses(ClassRegistry& classes);
+void RegisterFrameworkAnimationClasses(ClassRegistry& registry);

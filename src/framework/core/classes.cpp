@@ -4,6 +4,7 @@
 #include "framework/core/animation_event_trigger.h"
 #include "framework/core/camera_extension.h"
 #include "framework/core/editor_tools.h"
+#include "framework/core/objects_sort.h"
 #include "framework/core/pool.h"
 
 using namespace LumoExtension;
@@ -12,4 +13,5 @@ void RegisterFrameworkCoreClasses(ClassRegistry& registry) {
     registry.Add<DontDestroyTag, PoolObjects, RecyclableObject, AnimationEventTrigger>();
     registry.Add<AutoSizeCamera, GizmosDrawR, LODEdit, TemplateReplacer, MeshColliderEdit, Identificator,
                  Common::TakeScreenShot>();
+    registry.Add<ObjectsSort>();
 }

@@ -11,10 +11,10 @@
 #include "framework/gui/toggle_button.h"
 #include "framework/gui/transition_gui.h"
 
-void RegisterFrameworkGuiClasses(ClassRegistry& classes) {
+void RegisterFrameworkGuiClasses(ClassRegistry& registry) {
     using namespace LumoExtension::GUI;
-    classes.Add<RateGUI, RateStar, TransitionGUI>();
-    classes.Add<ButtonScale, ToggleButton, AudioToggle, VibrateToggler, AudioSettingSlider, Timer>();
-    classes.Add<AutoMatchCanvas, UpdateCanvasSafeSize, FpsLogger>();
-    classes.Add<ClickTutorial, TutorialHoleController, Speech>();
+    registry.Add<RateGUI, RateStar, TransitionGUI>();
+    registry.Add<ButtonScale, ToggleButton, AudioToggle, VibrateToggler, AudioSettingSlider, Timer>();
+    registry.Add<AutoMatchCanvas, UpdateCanvasSafeSize, FpsLogger>();
+    registry.Add<ClickTutorial, TutorialHoleController, Speech>();
 }

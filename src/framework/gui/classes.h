@@ -2,4 +2,4 @@
 
 class ClassRegistry;
 
-void RegisterFrameworkGuiClasses(ClassRegistry& classes);
+void RegisterFrameworkGuiClasses(ClassRegistry& registry);

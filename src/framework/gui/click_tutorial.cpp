@@ -1,5 +1,6 @@
 #include "framework/gui/click_tutorial.h"
 
+#include "engine/animation/animator.h"
 #include "engine/content/fields.h"
 #include "engine/core/engine_local.h"
 #include "engine/core/log.h"
@@ -20,6 +21,7 @@ void ClickTutorial::Describe(Fields<ClickTutorial>& fields) {
     fields.Inherit<RecyclableObject>();
     fields.Add("root", &ClickTutorial::root).Required();
     fields.Add("mask", &ClickTutorial::mask).Required();
+    fields.Add("handAnim", &ClickTutorial::handAnim).Required();
 }
 
 void ClickTutorial::Show(Button& button, Callback finish) {
@@ -36,6 +38,7 @@ void ClickTutorial::Show(Button& button, Callback finish) {
     currentButton = &button;
     onFinish = std::move(finish);
     button.OnClick.Subscribe(this, &ClickTutorial::FinishTutorial);
+    handAnim->SetTrigger("Play");
     Log::Info("Tutorial for {}: ", button.Object().Name());
 
     mask->SetPivot(button.GetRectTransform().Pivot());

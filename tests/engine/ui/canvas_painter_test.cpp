@@ -1,0 +1,60 @@
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "support/stage.h"
+
+namespace {
+
+class CanvasDrawing : public Stage {
+protected:
+    CanvasDrawing() { device.screen = {200, 200}; }
+
+    /// On black, a design unit to a pixel.
+    void Show(const std::string& children) {
+        Load("- {RectTransform: {}, Canvas: {}, Image: {color: black}, children: [" + children + "]}");
+        Step();
+    }
+
+    /// Which quarters are lit, clockwise from the upper right.
+    std::string LitQuarters() {
+        const GlSurface::Picture shot = Shot();
+        std::string lit;
+        for (auto [x, y] : {std::pair{130, 130}, {130, 70}, {70, 70}, {70, 130}})
+            lit += shot.At(x, y).r > 0.5f ? '#' : '.';
+        return lit;
+    }
+};
+
+TEST_F(CanvasDrawing, FillsAndMasksCutImages) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Image: {fillAmount: 0.5}", "..##"},
+        {"Image: {fillAmount: 0.5, fill: Vertical, fillReversed: true}", "#..#"},
+        {"Image: {fillAmount: 0.25, fill: Radial}", "#..."},
+        {"Image: {fillAmount: 0.75, fill: Radial}", "###."},
+        {"Image: {fillAmount: 0.75, fill: Radial, fillReversed: true}", ".###"},
+        {"Image: {fillAmount: 0.5, sprite: Sprites/UI/Rounded}", "..##"},
+        {"Image: {}, CanvasGroup: {alpha: 0.4}", "...."},
+        {"children: [{RectTransform: {anchor: BottomRight, size: 50}, RectMask: {}, "
+         "children: [{RectTransform: {size: 500}, Image: {}}]}]",
+         ".#.."},
+    };
+    for (const auto& [components, expected] : cases) {
+        Show(fmt::format("{{RectTransform: {{}}, {}}}", components));
+        EXPECT_EQ(LitQuarters(), expected) << components;
+    }
+}
+
+TEST_F(CanvasDrawing, TextShrinksIntoItsRectangleWhateverItHolds) {
+    Show("{RectTransform: {size: [100, 60]}, Text: {fontSize: 60}}");
+    First<Text>().SetText("Wide \xFF\xC3");
+    const GlSurface::Picture shot = Shot();
+    int left = 200, right = 0;
+    for (int i = 0; i < 200 * 200; ++i) {
+        if (shot.At(i % 200, i / 200).r < 0.5f) continue;
+        left = std::min(left, i % 200);
+        right = std::max(right, i % 200);
+    }
+    EXPECT_NEAR(left, 55, 6);
+    EXPECT_NEAR(right, 145, 7);
+}
+
+}  // namespace
