@@ -26,8 +26,30 @@ void Walker::AddObstacle(const Volume& volume, const Bounds& reach) {
     }
 }
 
-// Each push is a move like any other, so that what squeezes the capsule cannot press it through a floor or a wall.
 void Walker::LeaveOverlaps() {
+    YieldToPushes();
+    // Sunk into a floor beside a seam, it is only pushed from one box into the other.
+    if (IsBuried(0)) {
+        const double height = start.b.y - start.a.y + start.radius;
+        double lift = 0;
+        while (lift < height && IsBuried(lift)) lift += start.radius / 2;
+        if (lift < height) {
+            travelled.y += lift;
+            YieldToPushes();
+        }
+    }
+    flags = {};
+}
+
+bool Walker::IsBuried(double lift) const {
+    const Point knees = start.a + travelled + Up * lift;
+    return std::ranges::any_of(obstacles, [&](const Obstacle& obstacle) {
+        return Separate({knees, knees, RayRadius}, *obstacle.shape).gap < 0;
+    });
+}
+
+// Each push is a move like any other, so that what squeezes the capsule cannot press it through a floor or a wall.
+void Walker::YieldToPushes() {
     for (int round = 0; round < MostDeflections; ++round) {
         const Point before = travelled;
         for (const Obstacle& obstacle : obstacles) {
@@ -37,7 +59,6 @@ void Walker::LeaveOverlaps() {
         }
         if (glm::distance(before, travelled) < Graze) break;
     }
-    flags = {};
 }
 
 void Walker::Move(Point motion, bool wasGrounded) {
@@ -148,14 +169,26 @@ bool Walker::Stride(Point motion) {
 }
 
 bool Walker::StepOver(Point motion) {
-    const std::optional<Hit> footing = Probe(Up * -4.0 * Graze);
-    const double highest = (footing && IsGround(footing->normal) ? footing->point.y : Feet()) + stepOffset + 2 * Graze;
+    const double highest = Footing() + stepOffset + 2 * Graze;
     const double base = travelled.y;
     Advance(Up * stepOffset);
     Walk(motion);
     const std::optional<Hit> landing = Advance(Up * (base - travelled.y));
     if (!landing || landing->point.y > highest) return false;
     return landing->volume->bounds.max.y <= highest || IsFoothold(*landing);
+}
+
+double Walker::Footing() const {
+    const Point sag = Up * -8.0 * Graze;
+    const std::optional<Hit> under = Probe(sag);
+    if (!under) return Feet();
+    if (IsGround(under->normal)) return under->point.y;
+
+    Walker sagging = *this;
+    sagging.flags = {};
+    sagging.Slide(sag);
+    const bool isWedged = !sagging.flags.below && travelled.y - sagging.travelled.y < 2 * Graze;
+    return isWedged ? under->point.y : Feet();
 }
 
 // On an edge the normal says nothing about the surface, so this looks down at the volume just beyond the edge.

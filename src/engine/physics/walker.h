@@ -32,6 +32,10 @@ private:
         const Volume* volume;
     };
 
+    void YieldToPushes();
+    /// Whether the middle of its lower end would be inside something if it were that much higher.
+    bool IsBuried(double lift) const;
+
     std::optional<Hit> Probe(Point motion) const;
     /// Goes straight until something is in the way.
     std::optional<Hit> Advance(Point motion);
@@ -45,6 +49,8 @@ private:
 
     bool IsGround(Point normal) const { return normal.y >= groundNormalY; }
     bool IsFoothold(const Hit& hit) const;
+    /// The height that a step is measured from: that of what it stands on or is wedged between, or else of its feet.
+    double Footing() const;
     double Feet() const { return start.a.y + travelled.y - start.radius; }
 
     Geometry::Capsule start;

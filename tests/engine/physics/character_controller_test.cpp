@@ -164,6 +164,23 @@ TEST_P(Character, IsNotPressedThroughTheFloorAndCanWalkOutFromUnderAPress) {
     EXPECT_GT(At().z, 6.9);
 }
 
+TEST_P(Character, GetsOutOfAFloorItIsPutIntoAndOfACrackItHasSunkInto) {
+    Load(R"(
+- {at: [0, 4, -5], BoxCollider: {size: [10, 2, 10]}}
+- {name: Beyond, at: [0, 4, 5], BoxCollider: {size: [10, 2, 10]}}
+)");
+    Place({0, 4.1, 0.05});
+    Run({}, 0.2f);
+    EXPECT_THAT(At(), IsNear(Vector3(0, 5 + Skin, 0.05), 2e-3));
+
+    Find("Beyond").SetPosition({0, 4, 5.8});
+    Place({0, 5, 0.4});
+    Run({}, 0.5f);
+    ASSERT_LT(At().y, 4.7);
+    Run({0, 0, 7}, 0.5f);
+    EXPECT_NEAR(At().y, 5 + Skin, 2e-3);
+}
+
 TEST_P(Character, StaysOutOfEverythingWhileItRoamsAHeapOfClutter) {
     Load(R"yaml(
 - {repeat: 40, at: [sin($i * 77) * 7, $i % 3, cos($i * 131) * 7], turn: [$i * 37, $i * 91, $i * 13], BoxCollider: {size: [2, 0.3, 3]}}
