@@ -6,6 +6,8 @@ namespace {
 
 /// Metres. Anything smaller falls between the texels of the shadow map.
 constexpr float SmallestCaster = 0.09f;
+/// Metres. A narrower one stays a crisp chamfer.
+constexpr float NarrowestRoundBevel = 0.09f;
 /// Metres nearer that one step of a sorting order counts as.
 constexpr float OrderStep = 0.25f;
 
@@ -16,8 +18,11 @@ float CurveRadius(const Primitive& primitive) {
 
 Detail DetailFor(const Primitive& primitive, float pixelsPerMetre) {
     if (primitive.shape == Shape::Wedge || primitive.shape == Shape::Quad) return Detail::Fine;
-    if (primitive.shape == Shape::Box)
-        return primitive.instance.rounding * pixelsPerMetre > 1.6f ? Detail::Fine : Detail::Coarse;
+    if (primitive.shape == Shape::Box) {
+        const float bevel = primitive.instance.rounding, bevelPixels = bevel * pixelsPerMetre;
+        if (bevel >= NarrowestRoundBevel && bevelPixels > 4) return Detail::Fine;
+        return bevelPixels > 1.6f ? Detail::Medium : Detail::Coarse;
+    }
     const float pixels = CurveRadius(primitive) * pixelsPerMetre;
     if (pixels > 26) return Detail::Fine;
     return pixels > 10 ? Detail::Medium : pixels > 4.5f ? Detail::Coarse : Detail::Silhouette;

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr int ShadowUnit = 1;
+/// Light from behind the camera, so that the sides it sees keep their colour even against the sun.
+constexpr float FillLight = 0.11f;
 
 std::string Defines(Pattern pattern, bool shadowed, bool depthOnly) {
     std::string text = fmt::format("#define PATTERN {}\n#define SHADOWED {:d}\n#define DEPTH_ONLY {:d}\n",
@@ -96,6 +98,8 @@ void PrimitivePainter::UseLitProgram(PrimitiveKind kind, const View& view) {
     program.Set("sunColor", Rgb(air.sunColor));
     program.Set("meanLight", (Rgb(air.skyLight) + Rgb(air.groundLight)) / 2.0f);
     program.Set("upLight", (Rgb(air.skyLight) - Rgb(air.groundLight)) / 2.0f);
+    program.Set("fillLight", Math::Flat(view.forward) * -FillLight);
+    program.Set("chamfered", ShapeGeometry::IsChamfered(kind.shape, kind.detail) ? 1.0f : 0.0f);
     if (!kind.shadowed) return;
     program.Set("worldToShadow", view.worldToShadow);
     program.Set("shadowTexel", 1.0f / View::ShadowMapSide);

@@ -49,7 +49,7 @@ void main() {
 
     // Sides darken a little towards their foot, which sets things apart that have the same colour.
     float foot = 1.0 - 0.05 * (1.0 - stretch.y) * (1.0 - abs(facing.y)) * (1.0 - finish.w);
-    color = vec4((facing.y > 0.6 ? topColor.rgb : baseColor.rgb) * foot, baseColor.a);
+    color = vec4((facing.y > 0.5 ? topColor.rgb : baseColor.rgb) * foot, baseColor.a);
     glow = finish.w;
 #if SHADOWED
     shadowPoint = (worldToShadow * (world + vec4(normal * 0.07, 0.0))).xyz * 0.5 + 0.5;
@@ -75,7 +75,8 @@ inline constexpr const char* Fragment = R"(
 #if DEPTH_ONLY
 void main() {}
 #else
-uniform vec3 toSun, sunColor, meanLight, upLight, fogColor;
+uniform vec3 toSun, sunColor, meanLight, upLight, fillLight, fogColor;
+uniform float chamfered;
 in vec4 color;
 in vec4 normalAndFog;
 flat in float glow;
@@ -139,10 +140,10 @@ float PatternCover() {
 #endif
 
 void main() {
-    // Between the faces of a bevel the normal is short, which tells where the edges are.
+    // Between the faces of a chamfer the normal is short, which tells where the edges are.
     vec3 normal = normalAndFog.xyz;
     float squared = dot(normal, normal);
-    float edge = max(0.86 - squared, 0.0);
+    float edge = max(0.86 - squared, 0.0) * chamfered;
     normal *= inversesqrt(squared);
 
     vec3 surface = color.rgb;
@@ -153,7 +154,8 @@ void main() {
 #if SHADOWED
     sun *= Sunlight();
 #endif
-    vec3 light = mix(meanLight + upLight * normal.y + sunColor * sun, vec3(1.0), glow);
+    vec3 ambient = meanLight + upLight * normal.y + dot(normal, fillLight);
+    vec3 light = mix(ambient + sunColor * sun, vec3(1.0), glow);
     // Shade deepens a colour where it would otherwise turn it grey.
     light += (surface - 0.7) * (0.55 * max(1.0 - light.g, 0.0));
     vec3 lit = surface * light + edge * (0.08 + 0.2 * sun);

@@ -32,7 +32,7 @@ void AddFace(ShapeGeometry& geometry, Vector3 normal, float projection, std::ini
 }
 
 ShapeGeometry Box(Detail detail) {
-    const bool bevelled = detail == Detail::Fine, welded = detail == Detail::Silhouette;
+    const bool bevelled = detail == Detail::Medium, welded = detail == Detail::Silhouette;
     ShapeGeometry box;
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 sign = Corner(corner);
@@ -57,6 +57,27 @@ ShapeGeometry Box(Detail detail) {
             if (bevelled && !(corner & along)) {
                 AddPolygon(box, {at(corner, u), at(corner | along, u), at(corner | along, v), at(corner, v)});
             }
+        }
+    }
+    return box;
+}
+
+/// Each face is a grid of three by three, whose outer cells bend halfway round the edges.
+ShapeGeometry RoundedBox() {
+    constexpr float Sides[] = {-1, -1, 1, 1}, Leans[] = {-1, 0, 0, 1};
+    ShapeGeometry box;
+    for (int face = 0; face < 6; ++face) {
+        const int axis = face / 2, first = face * 16;
+        const Vector3 out = Axis(axis) * (face % 2 ? 1.0f : -1.0f), u = Axis((axis + 1) % 3), v = Axis((axis + 2) % 3);
+        for (int i = 0; i < 16; ++i) {
+            const Vector3 corner = out + u * Sides[i % 4] + v * Sides[i / 4];
+            const Vector3 normal = glm::normalize(out + u * Leans[i % 4] + v * Leans[i / 4]);
+            box.vertices.push_back({corner, static_cast<float>(axis), normal - corner, 0, normal, 1});
+        }
+        for (const int cell : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {
+            const int at = first + cell;
+            // The corner cells are all split along the diagonal that points at the corner.
+            AddPolygon(box, cell == 2 || cell == 8 ? std::vector{at + 1, at + 5, at + 4, at} : std::vector{at, at + 1, at + 5, at + 4});
         }
     }
     return box;
@@ -135,22 +156,26 @@ std::vector<Ring> Outline(Shape shape, int segments, bool bevelled) {
 }  // namespace
 
 ShapeGeometry ShapeGeometry::Of(Shape shape, Detail detail) {
-    if (shape == Shape::Box) return Box(detail);
+    if (shape == Shape::Box) return detail == Detail::Fine ? RoundedBox() : Box(detail);
     if (shape == Shape::Wedge) return Wedge();
     if (shape == Shape::Quad) return Quad();
     constexpr int SegmentsByDetail[] = {24, 12, 8, 6};
     const int segments = SegmentsByDetail[static_cast<int>(detail)];
-    return Lathe(Outline(shape, segments, detail == Detail::Fine), segments,
+    return Lathe(Outline(shape, segments, IsChamfered(shape, detail)), segments,
                  shape == Shape::Capsule || shape == Shape::Torus);
+}
+
+bool ShapeGeometry::IsChamfered(Shape shape, Detail detail) {
+    return (shape == Shape::Box && detail == Detail::Medium) || (shape == Shape::Cylinder && detail == Detail::Fine);
 }
 
 float ShapeGeometry::Rounding(Shape shape, Vector3 halfSize, float bevel) {
     const float least = std::min({halfSize.x, halfSize.y, halfSize.z});
-    return shape == Shape::Capsule || shape == Shape::Torus ? least : std::min(bevel, least * 0.6f);
+    return shape == Shape::Capsule || shape == Shape::Torus ? least : std::min(bevel, least * 0.8f);
 }
 
 Mesh Mesh::Of(Shape shape, Vector3 size, float taper) {
-    const ShapeGeometry geometry = ShapeGeometry::Of(shape, Detail::Medium);
+    const ShapeGeometry geometry = ShapeGeometry::Of(shape, shape == Shape::Box ? Detail::Coarse : Detail::Medium);
     const Vector3 halfSize = size * 0.5f;
     const float rounding = ShapeGeometry::Rounding(shape, halfSize, 0);
     Mesh mesh{{}, geometry.indices};

@@ -2,7 +2,7 @@
 
 #include "engine/render/mesh.h"
 
-/// Only a fine box has its bevel; a mere silhouette of one cannot be lit.
+/// A box's edges go from round over chamfered to sharp; the silhouette of one cannot be lit.
 enum class Detail { Fine, Medium, Coarse, Silhouette };
 
 /// A shape at no size in particular. A vertex lies at `stretch` * half the size + `inset` * the rounding, so that one
@@ -19,6 +19,8 @@ struct ShapeGeometry {
     static constexpr float Around = 3;
 
     static ShapeGeometry Of(Shape shape, Detail detail);
+    /// Whether its bevel is one flat strip.
+    static bool IsChamfered(Shape shape, Detail detail);
     /// A box's or cylinder's bevel as far as it fits, or the radius of a capsule's ends or of a torus's ring.
     static float Rounding(Shape shape, Vector3 halfSize, float bevel);
 
