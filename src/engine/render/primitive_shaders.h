@@ -36,7 +36,7 @@ out vec3 secondColor;
 void main() {
     float taper = topColor.w;
     vec3 local = stretch.xyz * halfSize.xyz + inset.xyz * halfSize.w;
-    local.xz *= 1.0 - taper * (stretch.y * 0.5 + 0.5);
+    local.xz *= 1.0 - taper * (local.y / halfSize.y * 0.5 + 0.5);
     mat3 axes = mat3(axisX.xyz, axisY.xyz, axisZ.xyz);
     vec4 world = vec4(axes * local + vec3(axisX.w, axisY.w, axisZ.w), 1.0);
     gl_Position = worldToClip * world;

@@ -77,7 +77,8 @@ ShapeGeometry RoundedBox() {
         for (const int cell : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {
             const int at = first + cell;
             // The corner cells are all split along the diagonal that points at the corner.
-            AddPolygon(box, cell == 2 || cell == 8 ? std::vector{at + 1, at + 5, at + 4, at} : std::vector{at, at + 1, at + 5, at + 4});
+            AddPolygon(box, cell == 2 || cell == 8 ? std::vector{at + 1, at + 5, at + 4, at}
+                                                   : std::vector{at, at + 1, at + 5, at + 4});
         }
     }
     return box;

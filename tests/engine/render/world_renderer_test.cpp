@@ -108,6 +108,23 @@ TEST_F(Drawing, ManyAlikeShareADrawCallAndTheUnseenCostNone) {
     EXPECT_EQ(DrawStats::DrawCalls(), skyAlone + 1);
 }
 
+TEST_F(Drawing, ASecondCameraShowsWhatHangsUnderThePreviewLayerInTheCanvas) {
+    Load(R"(
+- {name: Backdrop, at: [0, 0, 9], MeshRenderer: {shape: Quad, size: 40, color: blue, glow: 1}}
+- {name: Model, MeshRenderer: {shape: Quad, at: [0, 1, 0], color: red, glow: 1}}
+- {name: Podium, at: [0, -500, 5], layer: Preview}
+- {name: Lens, at: [0, -500, 0], Camera: {offscreen: true, cullingMask: [Preview]}}
+- Canvas: {}
+  RectTransform: {}
+  children: [{RectTransform: {size: [320, 180]}, CameraView: {camera: Lens}}]
+)");
+    Step();
+    EXPECT_THAT(SeenAt({0, 1, 5}), IsNear(Blue, 0.02f));
+    Find("Model").SetParent(&Find("Podium"), false);
+    EXPECT_THAT(SeenAt({0, 1, 5}), IsNear(Red, 0.02f));
+    EXPECT_THAT(SeenAt({0, -1, 5}), IsNear(Blue, 0.02f));
+}
+
 TEST_F(Drawing, ImageEffectsTintTheCornersAndSoftenEdges) {
     device.screen = {1280, 720};
     Load("- {at: [10, 0, 5], MeshRenderer: {shape: Quad, size: 20, color: red, glow: 1}}");
