@@ -3,4 +3,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/class_registry.h"
 
-void RegisterAudioClasses(ClassRegistry& classes) { classes.Add<AudioClip, AudioMixer, AudioSource, AudioListener>(); }
+void RegisterAudioClasses(ClassRegistry& registry) {
+    registry.Add<AudioClip, AudioMixer, AudioSource, AudioListener>();
+}

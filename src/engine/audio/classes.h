@@ -2,4 +2,4 @@
 
 class ClassRegistry;
 
-void RegisterAudioClasses(ClassRegistry& classes);
+void RegisterAudioClasses(ClassRegistry& registry);

@@ -3,7 +3,7 @@
 #include "engine/content/class_registry.h"
 #include "framework/audio/audio_manager.h"
 
-void RegisterFrameworkAudioClasses(ClassRegistry& classes) {
+void RegisterFrameworkAudioClasses(ClassRegistry& registry) {
     using namespace LumoExtension::Audio;
-    classes.Add<AudioItem, AudioManager>();
+    registry.Add<AudioItem, AudioManager>();
 }

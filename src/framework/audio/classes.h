@@ -2,4 +2,4 @@
 
 class ClassRegistry;
 
-void RegisterFrameworkAudioClasses(ClassRegistry& classes);
+void RegisterFrameworkAudioClasses(ClassRegistry& registry);

@@ -5,6 +5,7 @@
 #include "framework/core/camera_extension.h"
 #include "framework/core/editor_tools.h"
 #include "framework/core/objects_sort.h"
+#include "framework/core/locked_feature_data.h"
 #include "framework/core/pool.h"
 
 using namespace LumoExtension;
@@ -14,4 +15,5 @@ void RegisterFrameworkCoreClasses(ClassRegistry& registry) {
     registry.Add<AutoSizeCamera, GizmosDrawR, LODEdit, TemplateReplacer, MeshColliderEdit, Identificator,
                  Common::TakeScreenShot>();
     registry.Add<ObjectsSort>();
+    registry.Add<BaseData, LockedFeatureData>();
 }
