@@ -34,7 +34,8 @@ void OpenUrl(const std::string& url) {
     if (url.starts_with("http://") || url.starts_with("https://")) {
         GetDevice().OpenUrl(url);
     } else {
-        Log::Error("Only an http or https address can be opened: {}", url);
+        // The query may hold a key.
+        Log::Error("Only an http or https address can be opened: {}", url.substr(0, url.find('?')));
     }
 }
 
