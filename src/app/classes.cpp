@@ -1,5 +1,6 @@
 #include "app/classes.h"
 
+#include "data/classes.h"
 #include "engine/animation/classes.h"
 #include "engine/audio/classes.h"
 #include "engine/camera/classes.h"
@@ -11,6 +12,8 @@
 #include "framework/audio/classes.h"
 #include "framework/core/classes.h"
 #include "framework/gui/classes.h"
+#include "sdk/classes.h"
+#include "services/classes.h"
 
 void RegisterAllClasses(ClassRegistry& registry) {
     RegisterAnimationClasses(registry);
@@ -24,4 +27,7 @@ void RegisterAllClasses(ClassRegistry& registry) {
     RegisterFrameworkAudioClasses(registry);
     RegisterFrameworkCoreClasses(registry);
     RegisterFrameworkGuiClasses(registry);
+    RegisterSdkClasses(registry);
+    RegisterServiceClasses(registry);
+    RegisterDataClasses(registry);
 }

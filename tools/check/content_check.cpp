@@ -1,5 +1,6 @@
 #include "check/content_check.h"
 
+#include "data/data_manager.h"
 #include "engine/content/class_registry.h"
 #include "engine/content/survey.h"
 #include "engine/core/engine.h"
@@ -17,5 +18,6 @@ Census CheckContent() {
         }
     };
     survey.Run();
+    DataManagerC_VKT::CheckLists();
     return census;
 }

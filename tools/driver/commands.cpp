@@ -7,6 +7,7 @@
 #include "driver/state.h"
 #include "driver/tap.h"
 #include "engine/content/fields.h"
+#include "engine/platform/prefs.h"
 #include "engine/render/markers.h"
 
 namespace {
@@ -76,6 +77,20 @@ Value Shot(Simulation& game, Arguments& arguments) {
     return Value::OfMap({{"file", Value::OfText(file)}});
 }
 
+Value ListPrefs(Simulation&, Arguments& arguments) {
+    arguments.End();
+    std::vector<Value::Entry> entries;
+    for (const auto& [key, stored] : Prefs::All()) {
+        entries.emplace_back(key, std::visit([]<class T>(const T& value) { return Codec<T>::Write(value); }, stored));
+    }
+    return Value::OfMap(std::move(entries));
+}
+
+Value TakeEvents(Simulation& game, Arguments& arguments) {
+    arguments.End();
+    return Value::OfMap({{"events", Value::OfList(std::exchange(game.events, {}))}});
+}
+
 Value CountClasses(Simulation& game, Arguments& arguments) {
     arguments.End();
     return Value::OfMap({{"classes", Codec<Census>::Write(game.census)}});
@@ -88,6 +103,8 @@ const std::map<std::string, Value (*)(Simulation&, Arguments&)> Commands = {
     {"touch", MoveFinger},     //
     {"tap", Tap},              //
     {"focus", Focus},          //
+    {"prefs", ListPrefs},      //
+    {"events", TakeEvents},    //
     {"shot", Shot},            //
     {"census", CountClasses},  //
 };

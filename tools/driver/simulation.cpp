@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "sdk/analytics.h"
+
 Simulation::Simulation(DriveOptions driveOptions) : options(std::move(driveOptions)) {
     device.screen = options.size;
     device.refreshRate = options.framesPerSecond;
@@ -15,6 +17,9 @@ Simulation::Simulation(DriveOptions driveOptions) : options(std::move(driveOptio
 
     engine = std::make_unique<Engine>(setUp);
     census = CheckContent();
+    Sdk::Analytics().OnEvent.Subscribe(this, [this](const std::string& name, const Value& params) {
+        events.push_back(Value::OfMap({{"name", Value::OfText(name)}, {"params", params}}));
+    });
     Game::Start(options.scene);
 }
 

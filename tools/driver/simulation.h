@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "app/temporary_folder.h"
 #include "check/content_check.h"
+#include "engine/content/value.h"
 #include "engine/platform/window.h"
 
 struct DriveOptions {
@@ -22,7 +23,7 @@ struct DriveOptions {
 };
 
 /// The whole game on a simulated device and clock.
-class Simulation {
+class Simulation : public Referable {
 public:
     /// Throws a `ContentError` when any of the content is faulty.
     explicit Simulation(DriveOptions driveOptions);
@@ -37,6 +38,7 @@ public:
     const DriveOptions options;
     SimulatedDevice device;
     Census census;
+    std::vector<Value> events;  ///< What has reached the analytics back end and was not yet asked for.
 
 private:
     void Draw();

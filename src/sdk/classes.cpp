@@ -1,0 +1,6 @@
+#include "sdk/classes.h"
+
+#include "engine/content/class_registry.h"
+#include "sdk/attribution.h"
+
+void RegisterSdkClasses(ClassRegistry& registry) { registry.Add<Sdk::EmbeddedAttribution>(); }
