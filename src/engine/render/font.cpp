@@ -120,7 +120,8 @@ void Font::Paint(const TextLayout& layout, const TextPaint& paint, float pixelsP
     const int pixelSize = Atlas::Bucket(std::min(layout.fontSize * pixelsPerUnit, LargestPixelSize));
     const float unitsPerTexel = layout.fontSize / pixelSize;
 
-    const auto place = [&](const Glyph& glyph, int outlineQuarters, Color color) {
+    const auto place = [&](const Glyph& glyph, float growth, Color color) {
+        const auto outlineQuarters = static_cast<int>(std::ceil(std::min(growth, WidestOutline) * pixelSize * 4));
         const Atlas::Key key{typeface.InstanceId(), static_cast<int>(glyph.code), {pixelSize, outlineQuarters}};
         const Atlas::Region region =
             atlas.Find(key, [&] { return typeface.Paint(glyph.code, pixelSize, outlineQuarters / 4.0f); });
@@ -128,8 +129,8 @@ void Font::Paint(const TextLayout& layout, const TextPaint& paint, float pixelsP
     };
     const Color fade = Color{}.WithAlpha(paint.color.a);
     if (paint.outline > 0) {
-        const auto quarters = static_cast<int>(std::ceil(std::min(paint.outline, WidestOutline) * pixelSize * 4));
-        for (const Glyph& glyph : layout.glyphs) place(glyph, quarters, paint.outlineColor * fade);
+        for (const Glyph& glyph : layout.glyphs) place(glyph, paint.weight + paint.outline, paint.outlineColor * fade);
     }
-    for (const Glyph& glyph : layout.glyphs) place(glyph, 0, glyph.color ? *glyph.color * fade : paint.color);
+    for (const Glyph& glyph : layout.glyphs)
+        place(glyph, paint.weight, glyph.color ? *glyph.color * fade : paint.color);
 }

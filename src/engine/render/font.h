@@ -25,6 +25,7 @@ struct TextPaint {
     Color color;  ///< Its alpha also fades tagged glyphs and the outline.
     Color outlineColor{0, 0, 0, 1};
     float outline = 0;  ///< Its width, as a share of the font size.
+    float weight = 0;   ///< How far the strokes grow on each side, in the same measure.
 };
 
 /// The game's lettering.

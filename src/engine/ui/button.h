@@ -8,7 +8,7 @@ class Control : public CanvasElement, public IPressHandler {
 public:
     enum class Transition {
         None,
-        ColorTint,  ///< Darker while pressed, and grey while its own `interactable` is off.
+        ColorTint,  ///< Darker while pressed, and dull while its own `interactable` is off.
     };
 
     static void Describe(Fields<Control>& fields);
@@ -34,7 +34,7 @@ private:
     Transition transition = Transition::ColorTint;
     Ref<Graphic> targetGraphic;
     Color pressedColor{0.88f, 0.88f, 0.88f};
-    Color disabledColor{0.6f, 0.6f, 0.65f, 0.8f};
+    Color disabledColor{0.62f, 0.64f, 0.76f};
     bool isHeld = false;
 };
 

@@ -17,5 +17,6 @@ void CameraView::Paint(CanvasPainter& painter) const {
     // By the canvas's scale alone, so that the texture keeps its size while a popup grows.
     const glm::ivec2 pixels = glm::round(area.size * Object().GetInParents<Canvas>()->ScaleFactor());
     if (!camera || !camera->IsActiveAndEnabled() || pixels.x <= 0 || pixels.y <= 0) return;
+    painter.Flush();  // or a full atlas would flush it into the middle of the camera's picture
     painter.Picture(area, camera->DrawToTexture(pixels), GetColor());
 }

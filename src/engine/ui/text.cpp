@@ -18,6 +18,7 @@ void Text::Describe(Fields<Text>& fields) {
     fields.Add("wrap", &Text::wrap);
     fields.Add("shrinkToFit", &Text::shrinkToFit);
     fields.Add("fitWidth", &Text::fitWidth);
+    fields.Add("weight", &Text::weight).Between(0, 0.1);
     fields.Add("outline", &Text::outline).Between(0, 0.5);
     fields.Add("shadow", &Text::shadow);
     fields.Add("outlineColor", &Text::outlineColor);
@@ -53,7 +54,7 @@ void Text::Paint(CanvasPainter& painter) const {
     const Rect area = GetRectTransform().LocalRect();
     const TextLayout& lines = LayoutIn(area.size);
     const Vector2 origin = area.position + (area.size - lines.size) * Fraction(alignment);
-    const TextPaint paint{GetColor(), outlineColor, outline};
+    const TextPaint paint{GetColor(), outlineColor, outline, weight};
 
     if (shadow != 0) {
         const Vector2 below = origin - Vector2(0, shadow * lines.fontSize);

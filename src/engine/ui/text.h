@@ -29,6 +29,7 @@ private:
     bool wrap = false;
     bool shrinkToFit = true;
     bool fitWidth = false;  ///< The rectangle takes the width of the text, for a row layout.
+    float weight = 0;       ///< Thickens the strokes, by a share of the font size.
     float outline = 0;      ///< As a share of the font size, like `shadow`.
     float shadow = 0;       ///< How far a copy in the outline's colour lies below.
     Color outlineColor{0, 0, 0};

@@ -1,4 +1,6 @@
-#include "engine/ui/image.h"
+#include "engine/camera/camera.h"
+#include "engine/render/draw_stats.h"
+#include "engine/ui/camera_view.h"
 #include "engine/ui/text.h"
 #include "support/stage.h"
 
@@ -41,6 +43,26 @@ TEST_F(CanvasDrawing, FillsAndMasksCutImages) {
         Show(fmt::format("{{RectTransform: {{}}, {}}}", components));
         EXPECT_EQ(LitQuarters(), expected) << components;
     }
+}
+
+TEST_F(CanvasDrawing, ACameraViewShowsItsCameraUprightBetweenItsNeighbours) {
+    Load(R"(
+- {name: Eye, Camera: {offscreen: true, orthographic: true, orthographicSize: 1, cullingMask: [Preview]}}
+- {at: [0, 1, 5], layer: Preview, SpriteRenderer: {sprite: Sprites/UI/Disc, size: 2}}
+)");
+    Show("{RectTransform: {}, CameraView: {}}, {RectTransform: {anchor: Left}, Image: {color: black}}");
+    First<CameraView>().SetCamera(&Get<Camera>("Eye"));
+    EXPECT_EQ(LitQuarters(), "#...");
+}
+
+TEST_F(CanvasDrawing, AWholeScreenIsOneDrawCall) {
+    device.screen = {1280, 720};
+    Shot();
+    const int withoutCanvas = DrawStats::DrawCalls();
+    Scene::LoadNow("KitGallery");
+    Step();
+    Shot();
+    EXPECT_EQ(DrawStats::DrawCalls(), withoutCanvas + 1);
 }
 
 TEST_F(CanvasDrawing, TextShrinksIntoItsRectangleWhateverItHolds) {
