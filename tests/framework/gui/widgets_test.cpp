@@ -93,6 +93,20 @@ TEST_F(Widgets, TheSafeAreaFollowsTheDevice) {
     EXPECT_EQ(Get<RectTransform>("SafeArea").ScreenRect(), device.safeArea);
 }
 
+TEST_F(Widgets, AnAutoMatchedCanvasKeepsItsHeightOnAWideScreen) {
+    device.screen = {1920, 1440};
+    Load("- {use: Kit/UI/Canvas, AutoMatchCanvas: {}}");
+    EXPECT_EQ(First<RectTransform>().Size(), Vector2(960, 720));
+}
+
+TEST_F(Widgets, TheFrameRateReadoutCountsASecondsFrames) {
+    framesPerSecond = 30;
+    Show("{use: Kit/UI/Label, FpsLogger: {showFps: true, fpsText: .}}");
+    Play(2.5f);
+    EXPECT_THAT(Shown(), testing::MatchesRegex("FPS: 3[01]"));
+    EXPECT_EQ(First<Text>().GetColor(), (Color{1, 0, 0}));
+}
+
 TEST_F(Widgets, SpeechTypesItsLinesAndATapHurriesIt) {
     Show("{use: Kit/UI/Button, Speech: {mainButton: ., speechText: Label, timeDoText: 0.1}}");
     First<Speech>().StartConversation({"Hello_there", "Jump", "Bye"}, finish);
