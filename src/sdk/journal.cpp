@@ -13,6 +13,7 @@ void Journal::Append(std::vector<Value::Entry> fields) const {
     const std::string line = Value::OfMap(std::move(fields)).ToJson() + '\n';
 
     std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
     const uintmax_t size = std::filesystem::file_size(file, error);
     if (!error && size + line.size() > MaxBytes) {
         std::filesystem::rename(file, file.string() + ".old", error);
