@@ -1,0 +1,155 @@
+#include "engine/platform/prefs.h"
+
+#include <csignal>
+#include <fstream>
+
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/stage.h"
+
+using namespace testing;
+
+namespace {
+
+class SavedValues : public Stage {
+protected:
+    /// Runs `play` in a process of its own, which is killed without warning when `play` returns or the time is up.
+    void PlayAndBeKilled(const Callback& play, int microseconds = 10'000'000) {
+        engine.reset();
+        const pid_t child = fork();
+        if (child == 0) {
+            Relaunch();
+            std::signal(SIGALRM, [](int) { raise(SIGKILL); });
+            const itimerval timer{{}, {microseconds / 1'000'000, microseconds % 1'000'000}};
+            setitimer(ITIMER_REAL, &timer, nullptr);
+            play();
+            raise(SIGKILL);
+        }
+        waitpid(child, nullptr, 0);
+        Relaunch();
+    }
+};
+
+/// No file can take a byte more while it exists.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit none{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before;
+};
+
+TEST_F(SavedValues, SurviveARelaunchWithTheirTypes) {
+    const std::string awkward{"'); DROP TABLE prefs; --\0é", 27};
+    Prefs::SetInt("wiped", 1);
+    Step();
+    Prefs::DeleteAll();
+    Prefs::SetInt("deleted", 1);
+    Prefs::SetInt("int", -7);
+    Prefs::SetFloat("whole", 2);
+    Prefs::SetFloat("broken", 1);
+    Step();
+    Prefs::DeleteKey("deleted");
+    Prefs::SetFloat("broken", NAN);
+    Prefs::SetString(awkward, "12");
+    Relaunch();
+
+    EXPECT_EQ(Prefs::All(), (Prefs::Values{{"int", -7}, {"whole", 2.0f}, {awkward, "12"}}));
+    EXPECT_EQ(Prefs::GetInt("whole", 5), 5);
+    EXPECT_EQ(Prefs::GetInt(awkward, 5), 5);
+    EXPECT_EQ(Prefs::GetString("int", "default"), "default");
+}
+
+TEST_F(SavedValues, LosingTheFocusWithinAFrameDoesNotSaveHalfOfIt) {
+    PlayAndBeKilled([this] {
+        Prefs::SetInt("coins", 100);
+        Step();
+        engine->On(Phase::Update).Subscribe(this, [this] {
+            Prefs::SetInt("coins", 0);
+            engine->SetSuspended(true);
+            raise(SIGKILL);
+        });
+        Step();
+    });
+    EXPECT_EQ(Prefs::GetInt("coins"), 100);
+}
+
+TEST_F(SavedValues, AKillAtAnyMomentLeavesAWholeFrame) {
+    const auto saveForEver = [this] {
+        for (int frame = 1;; ++frame) {
+            Prefs::DeleteAll();
+            for (int key = 0; key < 50; ++key) Prefs::SetInt(std::to_string(key), frame);
+            Step();
+        }
+    };
+    Prefs::SetInt("0", 0);
+    for (int microseconds = 500; microseconds < 30'000; microseconds += 2'900) {
+        PlayAndBeKilled(saveForEver, microseconds);
+        EXPECT_THAT(Prefs::All(), SizeIs(Prefs::GetInt("0", -1) == 0 ? 1 : 50));
+        EXPECT_THAT(Prefs::All(), Each(Pair(_, VariantWith<int>(Prefs::GetInt("0")))));
+    }
+}
+
+TEST_F(SavedValues, DamagedFilesAreKeptAsideAndTheGameStartsAfresh) {
+    for (const std::string aside : {"prefs.db.damaged", "prefs.db.damaged2"}) {
+        engine.reset();
+        std::filesystem::create_directories(options.dataFolder);
+        std::ofstream{options.dataFolder / "prefs.db"} << std::string(300, 'x');
+        Relaunch();
+        EXPECT_THAT(Prefs::All(), IsEmpty());
+        EXPECT_THAT(log, Contains(HasSubstr(aside)));
+        EXPECT_EQ(file_size(options.dataFolder / aside), 300u);
+
+        Prefs::SetInt("coins", 3);
+        Relaunch();
+        EXPECT_EQ(Prefs::GetInt("coins"), 3);
+    }
+}
+
+TEST_F(SavedValues, AFullDiskIsReportedOnceAndCaughtUpWithLater) {
+    Prefs::SetInt("coins", 1);
+    Prefs::SetInt("level", 4);
+    Relaunch();
+    {
+        const FullDisk full;
+        EXPECT_EQ(Prefs::GetInt("coins"), 1);
+        Prefs::DeleteAll();
+        Play(3);
+        EXPECT_THAT(TakeErrors(), SizeIs(1));
+
+        Relaunch();
+        EXPECT_EQ(Prefs::GetInt("level"), 4);
+        Prefs::SetInt("coins", 2);
+        Play(3);
+        EXPECT_EQ(Prefs::GetInt("coins"), 2);
+        EXPECT_THAT(TakeErrors(), SizeIs(1));
+    }
+    Relaunch();
+    EXPECT_EQ(Prefs::All(), (Prefs::Values{{"coins", 2}, {"level", 4}}));
+}
+
+TEST_F(SavedValues, WritingResumesByItselfWhenThereIsRoomAgain) {
+    PlayAndBeKilled([this] {
+        {
+            const FullDisk full;
+            Prefs::SetInt("coins", 2);
+            Step();
+        }
+        Play(2);
+    });
+    EXPECT_EQ(Prefs::GetInt("coins"), 2);
+}
+
+}  // namespace

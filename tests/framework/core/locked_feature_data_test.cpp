@@ -1,0 +1,42 @@
+#include "framework/core/locked_feature_data.h"
+
+#include "support/stage.h"
+
+using namespace testing;
+
+namespace {
+
+using Features = Stage;
+
+TEST_F(Features, OwningPassesOnToLinkedRecordsFirst) {
+    WriteContent("F.yaml", R"(
+entries:
+  A: {record: LockedFeatureData, ID: a, DefaultUnlocked: true, FeaturesToUnlock: [F/D], FeaturesToOwn: [F/B]}
+  B: {record: LockedFeatureData, ID: b, FeaturesToOwn: [F/C]}
+  C: {record: LockedFeatureData, ID: c}
+  D: {record: LockedFeatureData, ID: d, DefaultUnlocked: true}
+)");
+    std::vector<std::string> heard;
+    LockedFeatureData::OnUnlocked.Subscribe(this, [&](const std::string& id) { heard.push_back("unlock " + id); });
+    LockedFeatureData::OnOwned.Subscribe(this, [&](const std::string& id) { heard.push_back("own " + id); });
+
+    auto& a = *Resources::Load<LockedFeatureData>("F/A");
+    a.Own("");
+    EXPECT_THAT(heard, ElementsAre("unlock d", "unlock b", "unlock c", "own c", "own b", "own a"));
+    a.ResetData();
+    EXPECT_TRUE(a.IsUnlocked());
+    EXPECT_FALSE(a.IsOwned());
+    EXPECT_TRUE(a.FeaturesToOwn[0]->IsOwned());
+}
+
+TEST_F(Features, ALoopOfOwningIsAContentError) {
+    WriteContent("F.yaml", R"(
+entries:
+  A: {record: LockedFeatureData, ID: a, FeaturesToOwn: [F/B]}
+  B: {record: LockedFeatureData, ID: b, FeaturesToOwn: [F/A]}
+)");
+    EXPECT_THAT([] { Resources::Load<LockedFeatureData>("F/A"); },
+                ThrowsMessage<ContentError>(HasSubstr("FeaturesToOwn")));
+}
+
+}  // namespace
