@@ -1,6 +1,7 @@
 #include "sdk/classes.h"
 
 #include "engine/content/class_registry.h"
+#include "sdk/ad_card.h"
 #include "sdk/attribution.h"
 
-void RegisterSdkClasses(ClassRegistry& registry) { registry.Add<Sdk::EmbeddedAttribution>(); }
+void RegisterSdkClasses(ClassRegistry& registry) { registry.Add<Sdk::AdCard, Sdk::EmbeddedAttribution>(); }
