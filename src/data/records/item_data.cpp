@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "framework/core/prefs_store.h"
+#include "world/objects/items/item.h"
 
 using namespace LumoExtension::PrefsStoreExtension;
 

@@ -6,6 +6,8 @@
 #include "engine/content/template.h"
 #include "framework/core/base_data.h"
 
+class Item_VKT;
+
 /// Something that the player carries.
 class ItemData_VKT : public BaseData {
 public:
@@ -23,7 +25,7 @@ public:
     /// With the number left.
     static inline Event<ItemData_VKT&, int> OnConsume;
 
-    Template<> Prefab;
+    Template<Item_VKT> Prefab;
     bool Holdable = true;
     bool InfinityQuantity = true;  ///< Consuming never uses it up.
 };

@@ -4,6 +4,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/render/sprite.h"
 #include "framework/core/pool.h"
+#include "player/character/character_model.h"
 #include "services/analytics/analytics_logger.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/content/template.h"
 #include "framework/core/locked_feature_data.h"
 
+class CharacterModel_VKT;
 class ListShopData_VKT;
 namespace LumoExtension {
 class RecyclableObject;
@@ -38,7 +39,7 @@ public:
     }
     bool CanUnlock() const { return UnlockProgress() >= TotalUnlockProgress; }
 
-    Template<LumoExtension::RecyclableObject> ModelPrefab;
+    Template<CharacterModel_VKT> ModelPrefab;
     int TotalUnlockProgress = 0;  ///< The steps of progress that unlock it.
 };
 
