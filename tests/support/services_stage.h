@@ -8,12 +8,12 @@
 /// A stage for what needs the data manager, analytics, remote values or sound.
 class ServicesStage : public Stage {
 protected:
-    /// Adds the managers, and starts listening to the analytics back end.
+    /// Adds the managers, all but the adverts', and starts listening to the analytics back end.
     void LoadServices() {
         Sdk::Analytics().OnEvent.Subscribe(this, [this](const std::string& name, const Value& params) {
             events.push_back(params.Entries().empty() ? name : name + " " + params.ToJson());
         });
-        Load("- use: Prefabs/Services");
+        Load("- {use: Prefabs/Services, override: {Adverts: {active: false}}}");
     }
 
     /// Plays until the lists are loaded and the remote values fetched.

@@ -9,6 +9,7 @@
 #include "engine/content/fields.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/markers.h"
+#include "sdk/embedded_adverts.h"
 
 namespace {
 
@@ -65,6 +66,16 @@ Value Focus(Simulation&, Arguments& arguments) {
     return Done();
 }
 
+Value ScriptAdverts(Simulation&, Arguments& arguments) {
+    using enum Sdk::AdFormat;
+    const Sdk::AdFormat format =
+        std::array{Interstitial, Rewarded, AppOpen}[arguments.Choice({"interstitial", "rewarded", "aoa"})];
+    const auto outcome = static_cast<Sdk::AdOutcome>(arguments.Choice({"finish", "close", "fail", "none"}));
+    arguments.End();
+    Subsystem<Sdk::EmbeddedAdverts>().SetOutcome(format, outcome);
+    return Done();
+}
+
 Value Shot(Simulation& game, Arguments& arguments) {
     const std::string file = arguments.Word("a file");
     const bool markers = arguments.HasMore();
@@ -97,16 +108,17 @@ Value CountClasses(Simulation& game, Arguments& arguments) {
 }
 
 const std::map<std::string, Value (*)(Simulation&, Arguments&)> Commands = {
-    {"step", Step},            //
-    {"state", State},          //
-    {"key", PressKey},         //
-    {"touch", MoveFinger},     //
-    {"tap", Tap},              //
-    {"focus", Focus},          //
-    {"prefs", ListPrefs},      //
-    {"events", TakeEvents},    //
-    {"shot", Shot},            //
-    {"census", CountClasses},  //
+    {"step", Step},             //
+    {"state", State},           //
+    {"key", PressKey},          //
+    {"touch", MoveFinger},      //
+    {"tap", Tap},               //
+    {"focus", Focus},           //
+    {"advert", ScriptAdverts},  //
+    {"prefs", ListPrefs},       //
+    {"events", TakeEvents},     //
+    {"shot", Shot},             //
+    {"census", CountClasses},   //
 };
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "framework/gui/base_gui.h"
+#include "sdk/embedded_adverts.h"
+#include "services/ads/ad_manager.h"
 
 namespace {
 
@@ -15,6 +17,15 @@ Value ActiveScreens() {
     for (const auto* screen : Scene::FindAll<LumoExtension::GUI::BaseGUI>())
         names.push_back(Value::OfText(screen->GuiName()));
     return Value::OfList(std::move(names));
+}
+
+Value AdvertOnShow() {
+    using namespace API::Ads::AdName;
+    const std::optional<Sdk::AdFormat> format = Subsystem<Sdk::EmbeddedAdverts>().OnShow();
+    if (!format) return {};
+    return Value::OfText(format == Sdk::AdFormat::Interstitial ? Inter
+                         : format == Sdk::AdFormat::Rewarded   ? Reward
+                                                               : AOA);
 }
 
 }  // namespace
@@ -26,6 +37,7 @@ Value DescribeState(const Simulation& game) {
         {"realTime", Value::OfNumber(Time::Real())},
         {"timeScale", Codec<float>::Write(Time::Scale())},
         {"screens", ActiveScreens()},
+        {"advert", AdvertOnShow()},
         {"objects", Value::OfNumber(Scene::ObjectCount())},
         {"tweens", Value::OfNumber(Tweens::Count())},
         {"routines", Value::OfNumber(Routines::Count())},
