@@ -57,7 +57,8 @@ private:
 
 class FollowPath final : public Motion {
 public:
-    FollowPath(Pose moved, std::vector<Vector3> through) : pose(moved), points(std::move(through)) {}
+    FollowPath(Pose moved, std::vector<Vector3> through, std::function<void(int)> listener = {})
+        : pose(moved), points(std::move(through)), onWaypoint(std::move(listener)) {}
 
     float Begin() override {
         points.insert(points.begin(), pose.Position());
@@ -69,15 +70,21 @@ public:
     void Apply(float progress) override {
         const float distance = Math::Clamp01(progress) * reach.back();
         const size_t next = std::ranges::upper_bound(reach, distance) - reach.begin();
-        if (next == points.size()) return pose.Set(points.back());
-        const float along = (distance - reach[next - 1]) / (reach[next] - reach[next - 1]);
-        pose.Set(Math::Mix(points[next - 1], points[next], along));
+        const bool atEnd = next == points.size();
+        const float along = atEnd ? 0 : (distance - reach[next - 1]) / (reach[next] - reach[next - 1]);
+        pose.Set(atEnd ? points.back() : Math::Mix(points[next - 1], points[next], along));
+
+        // The caller's indices do not count the place where it began.
+        const int reached = static_cast<int>(backwards && !atEnd ? next : next - 1) - 1;
+        if (std::exchange(waypoint, reached) != reached && reached >= 0) Invoke(onWaypoint, reached);
     }
 
 private:
     Pose pose;
     std::vector<Vector3> points;
     std::vector<float> reach;  ///< The distance along the path to each point.
+    std::function<void(int)> onWaypoint;
+    int waypoint = -1;
 };
 
 class Hop final : public Motion {
@@ -172,8 +179,10 @@ Tween LocalRotate(const Referable* owner, SceneObject& object, Vector3 angles, f
     return Start(owner, object, std::make_unique<Turn>(Pose{object, true}, angles, mode), seconds);
 }
 
-Tween Path(const Referable* owner, SceneObject& object, std::vector<Vector3> points, float seconds) {
-    return Start(owner, object, std::make_unique<FollowPath>(Pose{object, false}, std::move(points)), seconds);
+Tween Path(const Referable* owner, SceneObject& object, std::vector<Vector3> points, float seconds,
+           std::function<void(int)> onWaypoint) {
+    auto motion = std::make_unique<FollowPath>(Pose{object, false}, std::move(points), std::move(onWaypoint));
+    return Start(owner, object, std::move(motion), seconds);
 }
 
 Tween LocalPath(const Referable* owner, SceneObject& object, std::vector<Vector3> points, float seconds) {

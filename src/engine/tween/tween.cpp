@@ -64,7 +64,10 @@ private:
             ShowParts(-1);
         }
         const float progress = Evaluate(ease, backwards ? 1 - (passes - loop) : passes - loop);
-        if (motion) motion->Apply(progress);
+        if (motion) {
+            motion->backwards = backwards;
+            motion->Apply(progress);
+        }
         if (!parts.empty()) ShowParts(progress * duration);
         if (onUpdate) Invoke(onUpdate);
         return finished;

@@ -18,6 +18,8 @@ public:
     virtual float Begin() = 0;
     /// `progress` is eased, and may leave 0..1.
     virtual void Apply(float progress) = 0;
+
+    bool backwards = false;  ///< The loop being applied is a yo-yo's way back.
 };
 
 enum class RotateMode {
@@ -52,8 +54,10 @@ Tween Rotate(const Referable* owner, SceneObject& object, Vector3 angles, float 
              RotateMode mode = RotateMode::Shortest);
 Tween LocalRotate(const Referable* owner, SceneObject& object, Vector3 angles, float seconds,
                   RotateMode mode = RotateMode::Shortest);
-/// From where it is through the points, along straight segments at an even pace.
-Tween Path(const Referable* owner, SceneObject& object, std::vector<Vector3> points, float seconds);
+/// From where it is through the points, along straight segments at an even pace. `onWaypoint` hears the index of the
+/// point reached last, in the direction of travel, whenever that changes.
+Tween Path(const Referable* owner, SceneObject& object, std::vector<Vector3> points, float seconds,
+           std::function<void(int)> onWaypoint = {});
 Tween LocalPath(const Referable* owner, SceneObject& object, std::vector<Vector3> points, float seconds);
 /// In arcs that rise `power` above the straight line. Linear unless told otherwise.
 Tween Jump(const Referable* owner, SceneObject& object, Vector3 to, float power, int jumps, float seconds);
@@ -61,7 +65,7 @@ Tween LocalJump(const Referable* owner, SceneObject& object, Vector3 to, float p
 
 struct Shake {
     float strength = 1;
-    int vibrato = 10;        ///< Swings a second.
+    int vibrato = 10;       ///< Swings a second.
     float randomness = 90;  ///< Degrees by which a swing may stray from straight back.
     bool fadeOut = true;
 };
@@ -94,7 +98,8 @@ Tween To(const Referable* owner, const Referable& target, Getter get, Setter set
 template <class T>
 Tween Tint(const Referable* owner, T& target, Color to, float seconds) {
     return To(
-        owner, target, [&target] { return target.GetColor(); }, [&target](Color c) { target.SetColor(c); }, to, seconds);
+        owner, target, [&target] { return target.GetColor(); }, [&target](Color c) { target.SetColor(c); }, to,
+        seconds);
 }
 
 /// For anything with `Alpha` and `SetAlpha`, or with a colour.
@@ -102,7 +107,8 @@ template <class T>
 Tween Fade(const Referable* owner, T& target, float to, float seconds) {
     if constexpr (requires { target.Alpha(); }) {
         return To(
-            owner, target, [&target] { return target.Alpha(); }, [&target](float a) { target.SetAlpha(a); }, to, seconds);
+            owner, target, [&target] { return target.Alpha(); }, [&target](float a) { target.SetAlpha(a); }, to,
+            seconds);
     } else {
         const auto set = [&target](float alpha) { target.SetColor(target.GetColor().WithAlpha(alpha)); };
         return To(
