@@ -12,8 +12,13 @@
 #include "framework/audio/classes.h"
 #include "framework/core/classes.h"
 #include "framework/gui/classes.h"
+#include "player/classes.h"
+#include "screens/classes.h"
 #include "sdk/classes.h"
 #include "services/classes.h"
+#include "world/flow/classes.h"
+#include "world/objects/classes.h"
+#include "world/objects/items/classes.h"
 
 void RegisterAllClasses(ClassRegistry& registry) {
     RegisterAnimationClasses(registry);
@@ -30,4 +35,9 @@ void RegisterAllClasses(ClassRegistry& registry) {
     RegisterSdkClasses(registry);
     RegisterServiceClasses(registry);
     RegisterDataClasses(registry);
+    RegisterFlowClasses(registry);
+    RegisterWorldObjectClasses(registry);
+    RegisterCarriedItemClasses(registry);
+    RegisterPlayerClasses(registry);
+    RegisterScreenClasses(registry);
 }

@@ -8,11 +8,15 @@
 /// A stage for what needs the data manager, analytics, remote values or sound.
 class ServicesStage : public Stage {
 protected:
-    /// Adds the managers, all but the adverts', and starts listening to the analytics back end.
-    void LoadServices() {
+    void ListenToAnalytics() {
         Sdk::Analytics().OnEvent.Subscribe(this, [this](const std::string& name, const Value& params) {
             events.push_back(params.Entries().empty() ? name : name + " " + params.ToJson());
         });
+    }
+
+    /// Adds the managers, all but the adverts', and starts listening to the analytics back end.
+    void LoadServices() {
+        ListenToAnalytics();
         Load("- {use: Prefabs/Services, override: {Adverts: {active: false}}}");
     }
 

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "data/data_manager.h"
+#include "data/records/chapter_data.h"
 #include "driver/arguments.h"
 #include "driver/simulation.h"
 #include "driver/state.h"
@@ -9,7 +11,9 @@
 #include "engine/content/fields.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/markers.h"
+#include "player/player.h"
 #include "sdk/embedded_adverts.h"
+#include "world/flow/gameplay_manager.h"
 
 namespace {
 
@@ -107,6 +111,47 @@ Value CountClasses(Simulation& game, Arguments& arguments) {
     return Value::OfMap({{"classes", Codec<Census>::Write(game.census)}});
 }
 
+/// A command that comes before the loading screen has closed waits for that.
+GameplayManager_VKT& StartedGame(Simulation& game) {
+    if (!GameplayManager_VKT::Ins() || !GameplayManager_VKT::Ins()->IsInitialized()) game.tour.RegainControl();
+    return *GameplayManager_VKT::Ins();
+}
+
+Value GoToRoom(Simulation& game, Arguments& arguments) {
+    const std::string id = arguments.Word("a room's ID");
+    arguments.End();
+    GameplayManager_VKT& manager = StartedGame(game);
+    RoomData_VKT* room = DataManagerC_VKT::Ins()->Worlds->FindChapter(id).GetData(id);
+    if (!room) throw CommandError("no room is called " + id);
+    manager.Go(*room);
+    game.tour.Forget();
+    return DescribeState(game);
+}
+
+Value Hurt(Simulation& game, Arguments& arguments) {
+    const bool canRevive = arguments.Choice({"revive", "final"}) == 0;
+    arguments.End();
+    StartedGame(game).GetPlayer().TakeDamage(canRevive, "driver", false);
+    game.tour.Forget();
+    return DescribeState(game);
+}
+
+Value RunRoom(Simulation& game, Arguments& arguments) {
+    std::optional<double> seconds;
+    if (arguments.HasMore()) seconds = arguments.Number("seconds", 0, 1e6);
+    arguments.End();
+    game.tour.Run(seconds);
+    return DescribeState(game);
+}
+
+Value TourRooms(Simulation& game, Arguments& arguments) {
+    constexpr int MoreThanTheGameHas = 1000;
+    const int rooms =
+        arguments.HasMore() ? arguments.Whole("a number of rooms", 0, MoreThanTheGameHas) : MoreThanTheGameHas;
+    arguments.End();
+    return game.tour.PlayRooms(rooms);
+}
+
 const std::map<std::string, Value (*)(Simulation&, Arguments&)> Commands = {
     {"step", Step},             //
     {"state", State},           //
@@ -117,6 +162,10 @@ const std::map<std::string, Value (*)(Simulation&, Arguments&)> Commands = {
     {"advert", ScriptAdverts},  //
     {"prefs", ListPrefs},       //
     {"events", TakeEvents},     //
+    {"room", GoToRoom},         //
+    {"hurt", Hurt},             //
+    {"run", RunRoom},           //
+    {"tour", TourRooms},        //
     {"shot", Shot},             //
     {"census", CountClasses},   //
 };

@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "app/temporary_folder.h"
 #include "check/content_check.h"
+#include "driver/tour.h"
 #include "engine/content/value.h"
 #include "engine/platform/window.h"
 
@@ -38,6 +39,7 @@ public:
     const DriveOptions options;
     SimulatedDevice device;
     Census census;
+    Tour tour{*this};
     std::vector<Value> events;  ///< What has reached the analytics back end and was not yet asked for.
 
 private:

@@ -1,5 +1,6 @@
 #include "driver/state.h"
 
+#include "data/records/chapter_data.h"
 #include "driver/simulation.h"
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
@@ -7,8 +8,12 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "framework/gui/base_gui.h"
+#include "player/player.h"
+#include "player/player_health.h"
 #include "sdk/embedded_adverts.h"
 #include "services/ads/ad_manager.h"
+#include "world/flow/gameplay_manager.h"
+#include "world/flow/world_loader.h"
 
 namespace {
 
@@ -28,6 +33,23 @@ Value AdvertOnShow() {
                                                                : AOA);
 }
 
+const ChapterData_VKT* CurrentWorld() {
+    return WorldLoaderC_VKT::Ins() ? WorldLoaderC_VKT::Ins()->CurrentWorld() : nullptr;
+}
+
+Value DescribePlayer() {
+    if (!GameplayManager_VKT::Ins()) return {};
+    const Player_VKT& player = GameplayManager_VKT::Ins()->GetPlayer();
+    return Value::OfMap({
+        {"position", Codec<Vector3>::Write(player.Object().Position())},
+        {"health", Value::OfNumber(player.Health().Point())},
+        {"activated", Value::OfFlag(player.IsActivated())},
+        {"grounded", Value::OfFlag(player.IsGrounded())},
+        {"climbing", Value::OfFlag(player.IsClimbing())},
+        {"jumpCount", Value::OfNumber(player.JumpCount())},
+    });
+}
+
 }  // namespace
 
 Value DescribeState(const Simulation& game) {
@@ -36,8 +58,11 @@ Value DescribeState(const Simulation& game) {
         {"time", Value::OfNumber(Time::Now())},
         {"realTime", Value::OfNumber(Time::Real())},
         {"timeScale", Codec<float>::Write(Time::Scale())},
+        {"world", CurrentWorld() ? Value::OfText(CurrentWorld()->ID) : Value{}},
+        {"room", CurrentWorld() ? Value::OfText(GameplayManager_VKT::Ins()->CurrentRoomID()) : Value{}},
         {"screens", ActiveScreens()},
         {"advert", AdvertOnShow()},
+        {"player", DescribePlayer()},
         {"objects", Value::OfNumber(Scene::ObjectCount())},
         {"tweens", Value::OfNumber(Tweens::Count())},
         {"routines", Value::OfNumber(Routines::Count())},
