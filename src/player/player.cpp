@@ -205,6 +205,7 @@ void Player_VKT::Revive() {
     deathOffer.Kill();
     deathClosedHud = false;
     health->Revive();
+    Animator().ChangeState(AnimationState::Locomotion);  // at once, or a climb begun in the next frame would not play
     GUIController::Ins()->Open<PlayGUIC_VKT>();
     BackToRootParent();
     mover->ResetFallVelocity();

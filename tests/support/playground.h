@@ -36,7 +36,7 @@ protected:
 
     template <class T>
     static bool IsOpen() {
-        return LumoExtension::GUI::GUIController::Ins()->GetGUI<T>()->Object().ActiveSelf();
+        return LumoExtension::GUI::GUIController::Ins()->Object().GetInChildren<T>() != nullptr;
     }
     /// Waits for the screen to open and its animation to end.
     template <class T>
