@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
-#include "engine/render/renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
 
 namespace {
 
@@ -36,14 +37,30 @@ Detail ShadowDetailFor(const Primitive& primitive) {
 }  // namespace
 
 void DrawList::Collect(const View& pictureView, bool withShadows) {
+    Begin(pictureView, withShadows);
+    for (Renderer* renderer : Renderer::Running()) {
+        if (view->layers.Has(renderer->SeenOn())) renderer->Submit(*this);
+    }
+    Sort();
+}
+
+void DrawList::Collect(const View& pictureView, const SceneObject& model) {
+    Begin(pictureView, false);
+    for (MeshRenderer* mesh : model.GetAllInChildren<MeshRenderer>()) {
+        mesh->SeenOn();  // which also places it
+        if (mesh->Enabled()) mesh->Submit(*this);
+    }
+    Sort();
+}
+
+void DrawList::Begin(const View& pictureView, bool withShadows) {
     view = &pictureView;
     shadows = withShadows;
     instances.clear();
     for (std::vector<Item>* items : {&casters, &opaque, &blended}) items->clear();
+}
 
-    for (Renderer* renderer : Renderer::Running()) {
-        if (view->layers.Has(renderer->SeenOn())) renderer->Submit(*this);
-    }
+void DrawList::Sort() {
     std::ranges::sort(opaque, {}, &Item::depth);
     std::ranges::stable_sort(blended, {}, [](const Item& item) { return std::pair{item.queue, -item.depth}; });
 }

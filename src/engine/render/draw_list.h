@@ -7,6 +7,7 @@
 #include "engine/render/view.h"
 
 class Renderer;
+class SceneObject;
 
 /// What primitives must share to go into one draw call.
 struct PrimitiveKind {
@@ -31,6 +32,8 @@ public:
 
     /// Asks every running renderer. The view must outlive the list's use.
     void Collect(const View& pictureView, bool withShadows);
+    /// Asks only the meshes on and below that object, which need not be in the scene.
+    void Collect(const View& pictureView, const SceneObject& model);
 
     const View& GetView() const { return *view; }
     /// Whether anything in there could be seen, or cast a shadow that is.
@@ -46,6 +49,8 @@ public:
     std::vector<Item> blended;  ///< By queue, then back to front.
 
 private:
+    void Begin(const View& pictureView, bool withShadows);
+    void Sort();
     bool MayCastShadow(const BoundingSphere& bounds) const;
 
     const View* view = nullptr;

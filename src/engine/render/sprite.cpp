@@ -64,11 +64,13 @@ void Sprite::ReadFile(const std::filesystem::path& file) {
     }
 }
 
+Bitmap Sprite::Paint(int longestSide) const { return Rasterise(svg, longestSide); }
+
 Rect Sprite::AtlasUv(Vector2 pixels) const {
     const float longest = std::max(nativeSize.x, nativeSize.y);
     const Vector2 scale = glm::abs(pixels) / nativeSize;
     const int side = Atlas::Bucket(longest * std::max(scale.x, scale.y));
-    const Atlas::Region region = Subsystem<Atlas>().Find({InstanceId(), side}, [&] { return Rasterise(svg, side); });
+    const Atlas::Region region = Subsystem<Atlas>().Find({InstanceId(), side}, [&] { return Paint(side); });
 
     // The bitmap is rounded up to whole pixels at its right and its bottom.
     const Vector2 exact = glm::min(nativeSize * (side / longest), region.size) / float{Atlas::Side};

@@ -42,6 +42,21 @@ View::View(const Camera& camera, glm::ivec2 pixels, const Atmosphere& air)
       frustum(worldToClip),
       shadowFrustum(worldToShadow) {}
 
+View::View(Vector3 center, Quaternion rotation, float span, int pixels, const Atmosphere& air)
+    : size(pixels),
+      atmosphere(air),
+      eye(center - rotation * Math::Forward * ShadowReach),
+      right(rotation * Math::Right),
+      up(rotation * Math::Up),
+      forward(rotation * Math::Forward),
+      orthographic(true),
+      focalLength(pixels / span),
+      worldToClip(glm::orthoLH_NO(-span / 2, span / 2, -span / 2, span / 2, 0.0f, 2 * ShadowReach) *
+                  glm::translate(glm::mat4_cast(glm::inverse(rotation)), -eye)),
+      worldToShadow(SunProjection(air.SunDirection(), center)),
+      frustum(worldToClip),
+      shadowFrustum(worldToShadow) {}
+
 bool View::Sees(const BoundingSphere& sphere) const {
     const float nearest = Depth(sphere.center) - sphere.radius;
     return nearest < atmosphere.fogEnd && sphere.radius * PixelsPerMetre(nearest) > 0.8f && frustum.Touches(sphere);

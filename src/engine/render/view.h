@@ -30,6 +30,8 @@ struct View {
     static constexpr float ShadowReach = 19;
 
     View(const Camera& camera, glm::ivec2 pixels, const Atmosphere& air);
+    /// A square, orthographic picture of `span` metres to a side, of what lies within `ShadowReach` of `center`.
+    View(Vector3 center, Quaternion rotation, float span, int pixels, const Atmosphere& air);
 
     /// Metres ahead of the camera.
     float Depth(Vector3 point) const { return glm::dot(point - eye, forward); }

@@ -3,6 +3,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/engine.h"
 #include "engine/platform/application.h"
+#include "engine/render/atlas.h"
 #include "engine/render/draw_stats.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/marker_layer.h"
@@ -74,6 +75,16 @@ public:
         DrawSmooth(cutOutSamples, target, false);
     }
 
+    Bitmap Photograph(const SceneObject& model, const View& view) {
+        list.Collect(view, model);
+        const RenderTarget& target = Sized(picture, view.size);
+        DrawSmooth(cutOutSamples, target, false);
+        target.Bind();
+        Bitmap bitmap{view.size, std::vector<glm::u8vec4>(view.size.x * view.size.y)};
+        glReadPixels(0, 0, view.size.x, view.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        return bitmap;
+    }
+
 private:
     void DrawSmooth(std::optional<MultisampleTarget>& samples, const RenderTarget& target, bool withSky) {
         Sized(samples, target.Size()).Bind();
@@ -118,6 +129,21 @@ WorldRenderer::~WorldRenderer() = default;
 void WorldRenderer::DrawCutOut(const Camera& camera, const RenderTarget& target) {
     GetPainter().DrawCutOut(camera, target);
     RenderTarget::BindScreen();
+}
+
+Bitmap WorldRenderer::Photograph(const SceneObject& model, const View& view) {
+    GLint framebuffer = 0, viewport[4];
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+
+    if (!photographer) photographer = std::make_unique<Painter>();
+    Bitmap bitmap = photographer->Photograph(model, view);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    Gl::SetEnabled(GL_SCISSOR_TEST, scissored);
+    return bitmap;
 }
 
 WorldRenderer::Painter& WorldRenderer::GetPainter() {

@@ -7,6 +7,9 @@
 
 class Camera;
 class RenderTarget;
+class SceneObject;
+struct Bitmap;
+struct View;
 
 /// Draws what the main camera sees, in `Phase::DrawWorld`. A `Subsystem`.
 class WorldRenderer : public Referable {
@@ -16,6 +19,8 @@ public:
 
     /// Without sky, fog or shadows, and in the light of a fair day wherever the camera is.
     void DrawCutOut(const Camera& camera, const RenderTarget& target);
+    /// The model alone, on a clear ground. It may be called in the middle of any other drawing.
+    Bitmap Photograph(const SceneObject& model, const View& view);
 
 private:
     class Painter;
@@ -23,5 +28,5 @@ private:
     Painter& GetPainter();
     void DrawScreen();
 
-    std::unique_ptr<Painter> painter;
+    std::unique_ptr<Painter> painter, photographer;
 };
