@@ -16,6 +16,7 @@
 #include "screens/classes.h"
 #include "sdk/classes.h"
 #include "services/classes.h"
+#include "world/enemies/classes.h"
 #include "world/flow/classes.h"
 #include "world/objects/classes.h"
 #include "world/objects/items/classes.h"
@@ -38,6 +39,7 @@ void RegisterAllClasses(ClassRegistry& registry) {
     RegisterFlowClasses(registry);
     RegisterWorldObjectClasses(registry);
     RegisterCarriedItemClasses(registry);
+    RegisterEnemyClasses(registry);
     RegisterPlayerClasses(registry);
     RegisterScreenClasses(registry);
 }
