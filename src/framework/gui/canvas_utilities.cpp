@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
+#include "engine/platform/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
@@ -56,3 +57,13 @@ void FpsLogger::OnUpdate() {
 }
 
 }  // namespace LumoExtension::GUI
+
+void ToggleAlphaGroup::Describe(Fields<ToggleAlphaGroup>& fields) { fields.Needs<CanvasGroup>(); }
+
+void ToggleAlphaGroup::OnStart() { canvasGroup = Object().Get<CanvasGroup>(); }
+
+void ToggleAlphaGroup::OnUpdate() {
+    if (!Input::IsHeld(Key::U)) return;
+    if (Input::WasPressed(Key::Digit1)) canvasGroup->SetAlpha(0);
+    if (Input::WasPressed(Key::Digit2)) canvasGroup->SetAlpha(1);
+}

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 
+class CanvasGroup;
 class RectTransform;
 class Text;
 
@@ -49,3 +50,15 @@ private:
 };
 
 }  // namespace LumoExtension::GUI
+
+/// For developers: U+1 fades the group on its object out, and U+2 brings it back.
+class ToggleAlphaGroup : public Component {
+public:
+    static void Describe(Fields<ToggleAlphaGroup>& fields);
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    Ref<CanvasGroup> canvasGroup;
+};
