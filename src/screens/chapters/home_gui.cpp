@@ -7,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/gui/gui_controller.h"
+#include "screens/settings/setting_gui.h"
+#include "screens/shop/skin_gui.h"
 #include "world/flow/gameplay_manager.h"
 
 using LumoExtension::GUI::GUIController;
@@ -50,8 +52,8 @@ void HomeGUI_VKT::Describe(Fields<HomeGUI_VKT>& fields) {
 }
 
 void HomeGUI_VKT::OnStart() {
-    pauseButton->OnClick.Subscribe(this, [] {});
-    shopButton->OnClick.Subscribe(this, [] {});
+    pauseButton->OnClick.Subscribe(this, [] { GUIController::Ins()->Open<SettingGUI_VKT>(); });
+    shopButton->OnClick.Subscribe(this, [] { GUIController::Ins()->Open<SkinGUI_VKT>(); });
 }
 
 void HomeGUI_VKT::Open() {

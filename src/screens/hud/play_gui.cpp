@@ -11,6 +11,8 @@
 #include "player/player.h"
 #include "player/player_health.h"
 #include "screens/popups/advert_gates.h"
+#include "screens/settings/setting_gui.h"
+#include "screens/shop/skin_gui.h"
 #include "world/flow/gameplay_manager.h"
 
 using LumoExtension::GUI::GUIController;
@@ -57,9 +59,9 @@ void PlayGUIC_VKT::OnStart() {
     });
 }
 
-void PlayGUIC_VKT::OnClickPauseButton() {}
+void PlayGUIC_VKT::OnClickPauseButton() { GUIController::Ins()->Open<SettingGUI_VKT>(); }
 
-void PlayGUIC_VKT::OnClickShopButton() {}
+void PlayGUIC_VKT::OnClickShopButton() { GUIController::Ins()->Open<SkinGUI_VKT>(); }
 
 void PlayGUIC_VKT::OnClickHealth() {
     AdvertGates::Reward(this, "click_add_heart", [] { Player().Health().Recover(HeartsPerAdvert, true); });
