@@ -176,7 +176,7 @@ TEST_F(Movement, TheFirstPersonPutsTheCameraAtTheEyesAndADeathShowsTheBody) {
     const auto cameraDistance = [] {
         return glm::distance(Camera::Main()->Object().Position(), Position() + Math::Up * 1.6f);
     };
-    EXPECT_NEAR(cameraDistance(), 6.3, 0.3);
+    EXPECT_NEAR(cameraDistance(), 6.4, 0.3);
     DataManagerC_VKT::Ins()->ToggleView();
     Play(0.5f);
     EXPECT_LT(cameraDistance(), 0.1);

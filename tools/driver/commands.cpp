@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "data/records/chapter_data.h"
 #include "driver/arguments.h"
+#include "driver/monkey.h"
 #include "driver/simulation.h"
 #include "driver/state.h"
 #include "driver/tap.h"
@@ -152,6 +153,12 @@ Value TourRooms(Simulation& game, Arguments& arguments) {
     return game.tour.PlayRooms(rooms);
 }
 
+Value PlayAtRandom(Simulation& game, Arguments& arguments) {
+    const double seconds = arguments.Number("seconds", 0, 1e7);
+    arguments.End();
+    return Monkey{game}.Play(seconds);
+}
+
 const std::map<std::string, Value (*)(Simulation&, Arguments&)> Commands = {
     {"step", Step},             //
     {"state", State},           //
@@ -166,6 +173,7 @@ const std::map<std::string, Value (*)(Simulation&, Arguments&)> Commands = {
     {"hurt", Hurt},             //
     {"run", RunRoom},           //
     {"tour", TourRooms},        //
+    {"monkey", PlayAtRandom},   //
     {"shot", Shot},             //
     {"census", CountClasses},   //
 };
