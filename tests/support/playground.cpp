@@ -6,6 +6,8 @@
 #include "world/flow/gameplay_manager.h"
 
 void Playground::WriteWorld(const std::string& scene, const std::string& objects) {
+    std::string records = scene;
+    std::erase(records, ' ');
     WriteContent("Scenes/" + scene + ".yaml", fmt::format(R"(
 - {{use: Kit/Course/Block, name: Floor, at: [0, 0, 10], size: [40, 1, 40], pattern: Tiles}}
 - name: Rooms
@@ -16,12 +18,12 @@ void Playground::WriteWorld(const std::string& scene, const std::string& objects
        at: [-15, 0, $i * 4]}}
 {1}
 )",
-                                                          scene, objects));
+                                                          records, objects));
 }
 
 void Playground::Boot(const std::string& objects) {
     WriteWorld("Harbour", objects);
-    for (const std::string scene : {"Foundry", "CloudGarden"}) {
+    for (const std::string scene : {"Foundry", "Cloud Garden"}) {
         if (!std::filesystem::exists(folder.Path() / "content/Scenes" / (scene + ".yaml"))) WriteWorld(scene);
     }
     Launch();

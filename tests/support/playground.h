@@ -15,7 +15,7 @@
 /// on.
 class Playground : public ServicesStage {
 protected:
-    /// Writes a chapter's scene ("Harbour", "Foundry" or "CloudGarden"), with further objects as a scene file's list.
+    /// Writes a chapter's scene ("Harbour", "Foundry" or "Cloud Garden"), with further objects as a scene file's list.
     void WriteWorld(const std::string& scene, const std::string& objects = "");
     /// Starts the game with those objects in the first world, and plays until the player has control and is no longer
     /// safe from damage. There are no interstitial or app-open adverts unless the test asks for them.
