@@ -2,6 +2,7 @@
 
 #include "engine/content/class_registry.h"
 #include "screens/hud/booster_widgets.h"
+#include "screens/hud/boss_hp_bar.h"
 #include "screens/hud/canvas_effect.h"
 #include "screens/hud/coin_widgets.h"
 #include "screens/hud/countdowns.h"
@@ -14,7 +15,7 @@
 
 void RegisterHudClasses(ClassRegistry& registry) {
     registry.Add<RewardButton_VKT, BuyButton_VKT, CoinBar_VKT>();
-    registry.Add<HPBar_VKT, WorldHpBar_VKT, HpItemImage_VKT, HpSpriteItemT>();
+    registry.Add<HPBar_VKT, WorldHpBar_VKT, HpItemImage_VKT, HpSpriteItemT, BossHPBar_VKT>();
     registry.Add<PlayerHealthBar_VKT, NewPlayerHealthBar_VKT, TakeDamageEffect_VKT, CanvasEffect>();
     registry.Add<CountDownGroup_VKT, TimeCounter_VKT, TextCountdown_VKT>();
     registry.Add<BoosterButton_VKT, BoosterCountDown_VKT, SkillButton_VKT>();
