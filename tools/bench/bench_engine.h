@@ -25,7 +25,7 @@ private:
         EngineOptions options = Game::DefaultOptions();
         options.device = &device;
         options.dataFolder = data.Path();
-        options.contentRoots.push_back(data.Path());
+        options.contentRoots.insert(options.contentRoots.begin(), data.Path());
         return options;
     }
 

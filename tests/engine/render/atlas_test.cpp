@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/flat_renderers.h"
+#include "engine/render/mesh_renderer.h"
 #include "picture.h"
 
 namespace {
@@ -24,6 +25,19 @@ TEST_F(Sprites, AreUprightAndKeepTheirProportions) {
     EXPECT_THAT(SeenAt({1.9f, 0.9f, 5}), IsNear(Blue, 0.02f));
     EXPECT_THAT(SeenAt({-1.9f, -0.9f, 5}), IsNear(Blue, 0.02f));
     EXPECT_GT(SeenAt({-1, 1.2f, 5}).g, 0.5f);
+}
+
+TEST_F(Sprites, APortraitFitsItsModelAndAddsNothingToTheScene) {
+    WriteContent("Totem.yaml", R"(
+MeshRenderer: {size: 0.2, at: [1, 2.2, 0], color: "#FF0000", glow: 1}
+children:
+  - {name: Base, at: [1, 2, 0], MeshRenderer: {size: 0.2, color: "#0000FF", glow: 1}}
+  - {name: Hidden, active: false, MeshRenderer: {size: 3}})");
+    Load("- {at: [0, 0, 5], SpriteRenderer: {sprite: {record: ModelPortrait, model: Totem, angles: 0}, size: 4}}");
+    EXPECT_THAT(SeenAt({0, 1.4f, 5}), IsNear(Red, 0.02f));
+    EXPECT_THAT(SeenAt({0, -1.4f, 5}), IsNear(Blue, 0.02f));
+    EXPECT_GT(SeenAt({1.5f, 1, 5}).g, 0.5f);
+    EXPECT_EQ(Scene::FindFirst<MeshRenderer>(true), nullptr);
 }
 
 TEST_F(Sprites, FaultyFilesAreContentErrors) {
