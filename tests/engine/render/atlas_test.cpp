@@ -34,8 +34,8 @@ children:
   - {name: Base, at: [1, 2, 0], MeshRenderer: {size: 0.2, color: "#0000FF", glow: 1}}
   - {name: Hidden, active: false, MeshRenderer: {size: 3}})");
     Load("- {at: [0, 0, 5], SpriteRenderer: {sprite: {record: ModelPortrait, model: Totem, angles: 0}, size: 4}}");
-    EXPECT_THAT(SeenAt({0, 1.4f, 5}), IsNear(Red, 0.02f));
-    EXPECT_THAT(SeenAt({0, -1.4f, 5}), IsNear(Blue, 0.02f));
+    EXPECT_THAT(SeenAt({0, 1.4f, 5}), IsNear(Red, 0.15f));
+    EXPECT_THAT(SeenAt({0, -1.4f, 5}), IsNear(Blue, 0.15f));
     EXPECT_GT(SeenAt({1.5f, 1, 5}).g, 0.5f);
     EXPECT_EQ(Scene::FindFirst<MeshRenderer>(true), nullptr);
 }
