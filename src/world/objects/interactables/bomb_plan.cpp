@@ -6,7 +6,7 @@
 #include "engine/render/particle_system.h"
 #include "framework/core/transform_extension.h"
 #include "player/player.h"
-#include "screens/hud/text_countdown.h"
+#include "screens/hud/countdowns.h"
 #include "world/flow/gameplay_manager.h"
 #include "world/objects/feedback.h"
 #include "world/objects/items/item.h"
