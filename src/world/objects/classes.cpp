@@ -36,14 +36,20 @@
 
 void RegisterWorldObjectClasses(ClassRegistry& registry) {
     registry.Add<Exp_VKT, Heart_VKT, Coin_VKT>();
-    registry.Add<CollapseGround_VKT, CollapseTrigger_VKT, DisableTrigger_VKT, Glass_VKT, DisableObjectGround_VKT, DisapearGround_VKT, TrapGround_VKT, BreakableObject_VKT, DisableStatic_VKT, Spring_VKT, SpringBomb_VKT>();
-    registry.Add<AttackableBox_VKT, BombPlan_VKT, Chest_VKT, ChestBombItem_VKT, Door_VKT, InteractableTrigger_VKT, MapButton_VKT>();
-    registry.Add<Item_VKT, ChestItem_VKT, ItemCreator_VKT, ItemIcon_VKT, ItemHolder_VKT, BackPack_VKT, MovingCTransformT, StorageManager_VKT>();
+    registry
+        .Add<CollapseGround_VKT, CollapseTrigger_VKT, DisableTrigger_VKT, Glass_VKT, DisableObjectGround_VKT,
+             DisapearGround_VKT, TrapGround_VKT, BreakableObject_VKT, DisableStatic_VKT, Spring_VKT, SpringBomb_VKT>();
+    registry.Add<AttackableBox_VKT, BombPlan_VKT, Chest_VKT, ChestBombItem_VKT, Door_VKT, InteractableTrigger_VKT,
+                 MapButton_VKT>();
+    registry.Add<Item_VKT, ChestItem_VKT, ItemCreator_VKT, ItemIcon_VKT, ItemHolder_VKT, BackPack_VKT,
+                 MovingCTransformT, StorageManager_VKT>();
     registry.Add<DestroyableObject_VKT, Monster_VKT, MonsterAnimator_VKT>();
     registry.Add<GetBoosterPoint_VKT, GetSkinPoint_VKT, GetVehiclePoint_VKT, GetBoosterTrigger_VKT, GetSkinGroup_VKT>();
     registry.Add<ActiveToggler_VKT, AnimationToggler_VKT, GroupToggler_VKT, TransformToggler_VKT, TogglerGroup_VKT>();
     registry.Add<Transporter_VKT, Lift_VKT, Ship_VKT, TransportReseter_VKT>();
     registry.Add<TrapC_VKT, HiddenTrapC, LaserTrapC>();
     registry.Add<CameraViewPoint_VKT, CameraViewGroup_VKT, CameraPreviewPoint_VKT>();
-    registry.Add<ClimbLink, MMPEditor, AreaPath, DynamicGroup_VKT, DynamicZone_VKT, MoveObject_VKT, PlayerTriggerArea_VKT, PlayerEnterTracking_VKT, EnvironmentForce_VKT, MovingZone_VKT, AutoCrouch_VKT, FollowTransformObject_VKT, FollowCameraObject_VKT, RandomMaterial_VKT, SmokeZone_VKT>();
+    registry.Add<ClimbLink, MMPEditor, AreaPath, DynamicGroup_VKT, DynamicZone_VKT, MoveObject_VKT,
+                 PlayerTriggerArea_VKT, PlayerEnterTracking_VKT, EnvironmentForce_VKT, MovingZone_VKT, AutoCrouch_VKT,
+                 FollowTransformObject_VKT, FollowCameraObject_VKT, RandomMaterial_VKT, SmokeZone_VKT>();
 }

@@ -27,9 +27,9 @@ void CollectableItem_VKT::OnStart() {
 void CollectableItem_VKT::ShowUnlessCollected() { Object().SetActive(!Data->IsCollected()); }
 
 void CollectableItem_VKT::OnPlayerEnter(Player_VKT& player) {
-    API::LogEvent::AnalyticsLogger::Ins()->LogEvent("collect_", {CheckPointManagerC_VKT::CurrentRoomParameter(),
-                                                                 DataManagerC_VKT::Ins()->ViewParam(),
-                                                                 {"IDHeart", Data->ID}});
+    API::LogEvent::AnalyticsLogger::Ins()->LogEvent(
+        "collect_",
+        {CheckPointManagerC_VKT::CurrentRoomParameter(), DataManagerC_VKT::Ins()->ViewParam(), {"IDHeart", Data->ID}});
     LumoExtension::Vibrator::SoftVibrate();
     Data->SetIsCollected(true);
     Object().SetActive(false);

@@ -14,9 +14,10 @@ void DestroyableObject_VKT::Describe(Fields<DestroyableObject_VKT>& fields) {
     fields.Add("objectStates", &DestroyableObject_VKT::objectStates);
     fields.Add("attackSound", &DestroyableObject_VKT::attackSound);
     fields.Add("hpBar", &DestroyableObject_VKT::hpBar).Required();
-    fields.Check("objectStates", "needs one entry more than the record has items", [](const DestroyableObject_VKT& self) {
-        return !self.data || self.objectStates.size() == self.data->Datas.size() + 1;
-    });
+    fields.Check("objectStates", "needs one entry more than the record has items",
+                 [](const DestroyableObject_VKT& self) {
+                     return !self.data || self.objectStates.size() == self.data->Datas.size() + 1;
+                 });
 }
 
 void DestroyableObject_VKT::Init() {

@@ -51,8 +51,9 @@ void GetSkinPoint_VKT::Describe(Fields<GetSkinPoint_VKT>& fields) {
     fields.Inherit<GetPoint_VKT>();
     fields.Add("shopData", &GetSkinPoint_VKT::shopData).Required();
     fields.Add("mainCol", &GetSkinPoint_VKT::mainCol).Required();
-    fields.Check("shopData", "is not a skin",
-                 [](const GetSkinPoint_VKT& self) { return dynamic_cast<SkinData_VKT*>(self.shopData.Get()) != nullptr; });
+    fields.Check("shopData", "is not a skin", [](const GetSkinPoint_VKT& self) {
+        return dynamic_cast<SkinData_VKT*>(self.shopData.Get()) != nullptr;
+    });
 }
 
 const BaseData& GetSkinPoint_VKT::Offered() const { return *shopData; }

@@ -79,7 +79,8 @@ void Ship_VKT::Move(const std::vector<Vector3>& path) {
     moveTween.Kill();
     Object().SetPosition(path.front());
     moveTween = Tweens::Path(this, Object(), path, speed, [this, path](int index) {
-        if (index + 1 < std::ssize(path)) targetQ = TransformExtension::GetCharacterLookRotation(Object(), path[index + 1]);
+        if (index + 1 < std::ssize(path))
+            targetQ = TransformExtension::GetCharacterLookRotation(Object(), path[index + 1]);
     });
     moveTween.SetSpeedBased().SetEase(Ease::Linear);
 }
