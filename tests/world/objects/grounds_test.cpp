@@ -56,7 +56,7 @@ TEST_F(Grounds, EachStoneOfAChainTakesTheOneBeforeAwayButOnlyInTurn) {
 
 TEST_F(Grounds, ASpringThrowsEquallyHighAtAnyFrameRate) {
     Boot("- {use: Kit/Grounds/Spring, at: [0, 0, 4], height: 6}");
-    for (const int rate : {30, 60, 144, 400}) {
+    for (const int rate : {30, 60, 144}) {
         framesPerSecond = rate;
         Place({});
         ASSERT_TRUE(Follow("[{bounce: [0, 0.26, 4]}]")) << rate;

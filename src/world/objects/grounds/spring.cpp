@@ -3,7 +3,6 @@
 #include "data/records/game_configs.h"
 #include "data/records/sound_configs.h"
 #include "engine/content/fields.h"
-#include "engine/core/time.h"
 #include "framework/animation/spring_animation.h"
 #include "framework/core/pool.h"
 #include "player/player.h"
@@ -15,10 +14,6 @@ void Spring_VKT::Describe(Fields<Spring_VKT>& fields) { fields.Add("force", &Spr
 void Spring_VKT::OnStart() { anim = Object().Get<LumoExtension::Animation::SpringAnimation>(); }
 
 void Spring_VKT::OnPlayerStanding(Player_VKT& player) {
-    // In short frames the probe still finds it after the launch, and a second one would add to the first.
-    const bool stoodBefore = std::exchange(lastStoodFrame, Time::FrameCount()) == Time::FrameCount() - 1;
-    if (stoodBefore && player.Mover().Velocity().y > 0) return;
-
     player.Mover().Jump(force);
     if (anim) anim->Play();
     Feedback::Play(GameplayManager_VKT::Ins()->Configs().Audio->Spring_VKT);

@@ -21,7 +21,6 @@ private:
 
     float force = 0;  ///< Metres a second.
     Ref<LumoExtension::Animation::SpringAnimation> anim;
-    long lastStoodFrame = -1;
 };
 
 /// A spring for one use, until the player is revived. The blast does no harm.
