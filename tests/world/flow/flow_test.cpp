@@ -70,7 +70,7 @@ TEST_F(Flow, AGateLeadsToTheNextWorldAndTheLastRestartsKeepingOnlyTheSkins) {
     skin.Own("");
     Data().GetCoin(50, 1);
     Data().SetFOVSeting(1);
-    LevelManager_VKT::Ins()->CollectExp(9);
+    LevelManager_VKT::Ins()->CollectExp(30);
 
     RunTo({0, 0, 6});
     ASSERT_TRUE(AwaitScreen<ChapterGUI_VKT>());
@@ -153,7 +153,7 @@ TEST_F(Flow, ExperienceRaisesTheLevelAndPlayTimeRestsInAPause) {
     Boot();
     int levelUps = 0;
     LevelManager_VKT::OnLevelUp.Subscribe(this, [&] { ++levelUps; });
-    for (int exp : {2, 1, 4, 1000}) LevelManager_VKT::Ins()->CollectExp(exp);
+    for (int exp : {9, 1, 4, 1000}) LevelManager_VKT::Ins()->CollectExp(exp);
     EXPECT_EQ(levelUps, 2);
 
     const int before = Game().PlayTime();
@@ -164,5 +164,5 @@ TEST_F(Flow, ExperienceRaisesTheLevelAndPlayTimeRestsInAPause) {
 
     Reboot();
     EXPECT_EQ(LevelManager_VKT::Ins()->Level(), 7);
-    EXPECT_EQ(LevelManager_VKT::Ins()->CurrentExp(), 1007 - 71);
+    EXPECT_EQ(LevelManager_VKT::Ins()->CurrentExp(), 1014 - 225);
 }
