@@ -3,6 +3,8 @@
 #include "app/game.h"
 #include "app/temporary_folder.h"
 #include "check/content_check.h"
+#include "check/level_rules.h"
+#include "engine/core/log.h"
 #include "engine/platform/device.h"
 
 /// Checks the game's content, together with any folders of further content that the arguments name.
@@ -18,6 +20,9 @@ int main(int argc, char** argv) {
         const Engine engine{options};
         int placed = 0;
         for (const auto& [name, count] : CheckContent()) placed += count;
+        const std::vector<std::string> broken = CheckLevelRules();
+        for (const std::string& rule : broken) Log::Error("{}", rule);
+        if (!broken.empty()) return 2;
         fmt::print("The content is sound: {} components and records.\n", placed);
         return 0;
     });

@@ -15,7 +15,6 @@ struct ContentSurvey {
 
     /// Throws a `ContentError` at the first fault.
     void Run() const;
-
-private:
+    /// The same for one resource, or for all the entries of one file.
     void Visit(const std::string& path) const;
 };
