@@ -33,6 +33,8 @@ void GlSurface::Open(const std::string& title, glm::ivec2 size, uint32_t flags) 
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
+    // The graphics driver stays loaded until the process ends: it leaks each time it is unloaded.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("Cannot use OpenGL ES 3");
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               flags | SDL_WINDOW_OPENGL);
     if (!window) Fail("Cannot open a window");
@@ -43,7 +45,6 @@ void GlSurface::Open(const std::string& title, glm::ivec2 size, uint32_t flags) 
 GlSurface::~GlSurface() {
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 glm::ivec2 GlSurface::Size() const {
