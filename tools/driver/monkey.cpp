@@ -120,7 +120,10 @@ void Monkey::Blink() {
 void Monkey::ChangeAdverts() {
     using enum Sdk::AdFormat;
     const Sdk::AdFormat format = std::array{Interstitial, Rewarded, AppOpen}[random.Range(0, 3)];
-    Subsystem<Sdk::EmbeddedAdverts>().SetOutcome(format, static_cast<Sdk::AdOutcome>(random.Range(0, 4)));
+    const auto outcome = static_cast<Sdk::AdOutcome>(random.Range(0, 4));
+    // That one is rightly logged as an error, which would hide those that the monkey is looking for.
+    if (format == Interstitial && outcome == Sdk::AdOutcome::Fail) return;
+    Subsystem<Sdk::EmbeddedAdverts>().SetOutcome(format, outcome);
 }
 
 bool Monkey::CanWalkAgain() {
