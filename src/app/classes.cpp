@@ -13,6 +13,7 @@
 #include "framework/core/classes.h"
 #include "framework/gui/classes.h"
 #include "player/classes.h"
+#include "racebots/classes.h"
 #include "screens/classes.h"
 #include "sdk/classes.h"
 #include "services/classes.h"
@@ -41,5 +42,6 @@ void RegisterAllClasses(ClassRegistry& registry) {
     RegisterCarriedItemClasses(registry);
     RegisterEnemyClasses(registry);
     RegisterPlayerClasses(registry);
+    RegisterRaceClasses(registry);
     RegisterScreenClasses(registry);
 }

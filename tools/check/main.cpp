@@ -4,6 +4,7 @@
 #include "app/temporary_folder.h"
 #include "check/content_check.h"
 #include "check/level_rules.h"
+#include "check/race_check.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
         const Engine engine{options};
         int placed = 0;
         for (const auto& [name, count] : CheckContent()) placed += count;
-        const std::vector<std::string> broken = CheckLevelRules();
+        std::vector<std::string> broken = CheckLevelRules();
+        std::ranges::copy(CheckRaces(), std::back_inserter(broken));
         for (const std::string& rule : broken) Log::Error("{}", rule);
         if (!broken.empty()) return 2;
         fmt::print("The content is sound: {} components and records.\n", placed);

@@ -7,24 +7,24 @@
 
 namespace NavMesh {
 
-std::optional<Vector3> SamplePosition(Vector3 position, float maxDistance) {
+std::optional<Vector3> SamplePosition(Vector3 position, float maxDistance, NavAccess access) {
     constexpr float WidestSearch = 2000;
-    const auto place = Subsystem<NavWorld>().Locate(position, Vector3{std::min(maxDistance, WidestSearch)});
+    const auto place = Subsystem<NavWorld>().Locate(position, access, Vector3{std::min(maxDistance, WidestSearch)});
     if (!place || glm::distance(place->point, position) > maxDistance) return std::nullopt;
     return place->point;
 }
 
-NavMeshPath CalculatePath(Vector3 from, Vector3 to) {
+NavMeshPath CalculatePath(Vector3 from, Vector3 to, NavAccess access) {
     auto& world = Subsystem<NavWorld>();
-    const auto start = world.Locate(from), target = world.Locate(to);
+    const auto start = world.Locate(from, access), target = world.Locate(to, access);
     if (!start || !target) return {};
-    const NavWorld::Route route = world.FindRoute(*start, *target);
+    const NavWorld::Route route = world.FindRoute(*start, *target, access);
     return {route.status, world.Corners(start->point, route.end, route.polygons)};
 }
 
-std::optional<Vector3> Raycast(Vector3 from, Vector3 to) {
+std::optional<Vector3> Raycast(Vector3 from, Vector3 to, NavAccess access) {
     auto& world = Subsystem<NavWorld>();
-    const auto start = world.Locate(from);
+    const auto start = world.Locate(from, access);
     if (!start) return from;
 
     std::array<dtPolyRef, 256> crossed;
@@ -32,8 +32,8 @@ std::optional<Vector3> Raycast(Vector3 from, Vector3 to) {
     float share = 0;
     Vector3 normal;
     const dtStatus status =
-        world.Query().raycast(start->polygon, glm::value_ptr(start->point), glm::value_ptr(to), &world.Filter(), &share,
-                              glm::value_ptr(normal), crossed.data(), &count, crossed.size());
+        world.Query().raycast(start->polygon, glm::value_ptr(start->point), glm::value_ptr(to), &world.Filter(access),
+                              &share, glm::value_ptr(normal), crossed.data(), &count, crossed.size());
     if (dtStatusFailed(status) || share > 1) return std::nullopt;
     const Vector3 stop = Math::Mix(start->point, to, share);
     return count > 0 ? Vector3{stop.x, world.NearestOn(crossed[count - 1], stop).y, stop.z} : stop;

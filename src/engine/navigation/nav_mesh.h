@@ -5,6 +5,12 @@
 
 #include "engine/core/math.h"
 
+/// Of a surface or a link, who may use it; of an agent or a query, as whom it goes.
+enum class NavAccess {
+    Common,
+    Reserved,  ///< Agents with this access use the common parts too.
+};
+
 enum class NavMeshPathStatus {
     Complete,
     Partial,  ///< It ends as near to the target as it can get.
@@ -16,13 +22,13 @@ struct NavMeshPath {
     std::vector<Vector3> corners;  ///< From the start to the end, with both ends of each link.
 };
 
-/// Queries on the parts of the navigation mesh that are switched on. The mesh has one kind of area.
+/// Queries on the parts of the navigation mesh that are switched on.
 namespace NavMesh {
 
 /// The nearest point of the mesh, if there is one within that distance.
-std::optional<Vector3> SamplePosition(Vector3 position, float maxDistance);
-NavMeshPath CalculatePath(Vector3 from, Vector3 to);
+std::optional<Vector3> SamplePosition(Vector3 position, float maxDistance, NavAccess access = NavAccess::Common);
+NavMeshPath CalculatePath(Vector3 from, Vector3 to, NavAccess access = NavAccess::Common);
 /// Goes straight along the mesh, and gives the point where an edge stops it: `from` itself when that is off the mesh.
-std::optional<Vector3> Raycast(Vector3 from, Vector3 to);
+std::optional<Vector3> Raycast(Vector3 from, Vector3 to, NavAccess access = NavAccess::Common);
 
 }  // namespace NavMesh

@@ -29,6 +29,7 @@ void NavMeshAgent::Describe(Fields<NavMeshAgent>& fields) {
     fields.Add("avoidancePriority", &NavMeshAgent::avoidancePriority).AtLeast(0);
     fields.Add("autoTraverseOffMeshLink", &NavMeshAgent::autoTraverseOffMeshLink);
     fields.Add("updateRotation", &NavMeshAgent::updateRotation);
+    fields.Add("access", &NavMeshAgent::access);
 }
 
 NavMeshAgent::NavMeshAgent() = default;
@@ -86,7 +87,7 @@ void NavMeshAgent::CompleteOffMeshLink() {
 }
 
 void NavMeshAgent::OnEnable() {
-    follower = std::make_unique<PathFollower>();
+    follower = std::make_unique<PathFollower>(access);
     Subsystem<Crowd>().Add(*this);
 }
 

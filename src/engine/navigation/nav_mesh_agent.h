@@ -57,7 +57,8 @@ public:
     /// When off, it stops at the start of a link and leaves the object to its owner until `CompleteOffMeshLink`.
     bool autoTraverseOffMeshLink = true;
     bool updateRotation = true;
-    bool isStopped = false;  ///< Brakes and waits, keeping its path.
+    NavAccess access = NavAccess::Common;  ///< Read when it is switched on.
+    bool isStopped = false;                ///< Brakes and waits, keeping its path.
 
 private:
     friend class Crowd;

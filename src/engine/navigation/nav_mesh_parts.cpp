@@ -31,7 +31,10 @@ void NavMeshPart::OnEnable() { Subsystem<NavWorld>().NoteSwitch(); }
 void NavMeshPart::OnDisable() { Subsystem<NavWorld>().NoteSwitch(); }
 void NavMeshPart::OnDestroy() { Subsystem<NavWorld>().Remove(*this); }
 
-void NavMeshSurface::Describe(Fields<NavMeshSurface>& fields) { fields.Add("layers", &NavMeshSurface::layers); }
+void NavMeshSurface::Describe(Fields<NavMeshSurface>& fields) {
+    fields.Add("layers", &NavMeshSurface::layers);
+    fields.Add("access", &NavMeshSurface::access);
+}
 
 void NavMeshSurface::OnCreate() {
     NavZone zone{.owner = this};
@@ -58,6 +61,7 @@ void NavMeshLink::Describe(Fields<NavMeshLink>& fields) {
     fields.Add("startPoint", &NavMeshLink::startPoint);
     fields.Add("endPoint", &NavMeshLink::endPoint).Required();
     fields.Add("bidirectional", &NavMeshLink::bidirectional);
+    fields.Add("access", &NavMeshLink::access);
 }
 
 Vector3 NavMeshLink::Start() const { return Object().TransformPoint(startPoint); }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/navigation/nav_mesh.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layer.h"
 
 /// Something that is baked into the navigation mesh where it stands when it is created. Switching it off and on bakes
 /// nothing, and counts at once.
 class NavMeshPart : public Component {
+public:
+    NavAccess access = NavAccess::Common;  ///< An obstacle stops everybody.
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -49,14 +53,12 @@ public:
     /// As authored, in the world. The mesh uses its own points nearest to them.
     Vector3 Start() const;
     Vector3 End() const;
-    bool IsBidirectional() const { return bidirectional; }
 
     void OnDrawMarkers() override;
 
+    Vector3 startPoint, endPoint;
+    bool bidirectional = true;
+
 private:
     void OnCreate() override;
-
-    Vector3 startPoint;
-    Vector3 endPoint;
-    bool bidirectional = true;
 };

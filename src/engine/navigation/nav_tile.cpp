@@ -17,7 +17,7 @@ int NavTile::PolygonCount() const { return polygons ? polygons->npolys : 0; }
 void NavTile::AddTo(dtNavMesh& mesh, const NavConnections& connections) const {
     if (PolygonCount() == 0) return;
     const size_t count = connections.bidirectional.size();
-    const std::vector<unsigned short> flags(std::max<size_t>(count, PolygonCount()), OpenFlag);
+    const std::vector<unsigned short> flags(std::max<size_t>(count, PolygonCount()), FlagOf(NavAccess::Common));
     const std::vector<unsigned char> connectionAreas(count);
     const std::vector<float> radii(count, CellSize);
     std::vector<unsigned> numbers(count);
@@ -60,8 +60,14 @@ void NavTile::AddTo(dtNavMesh& mesh, const NavConnections& connections) const {
     if (dtStatusFailed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) dtFree(data);
 }
 
-bool NavTile::IsOpen(int area) const {
-    const auto isOn = [](const Ref<Component>& part) { return part && part->IsActiveAndEnabled(); };
+unsigned short NavTile::FlagsOf(const NavMeshPart* part) {
+    return part && part->IsActiveAndEnabled() ? FlagOf(part->access) : 0;
+}
+
+unsigned short NavTile::FlagsOf(int area) const {
     const auto& [surfaces, obstacles] = areas[area - 1];
-    return std::ranges::any_of(surfaces, isOn) && std::ranges::none_of(obstacles, isOn);
+    if (std::ranges::any_of(obstacles, [](const NavMeshPart* obstacle) { return FlagsOf(obstacle) != 0; })) return 0;
+    unsigned short flags = 0;
+    for (const NavMeshPart* surface : surfaces) flags |= FlagsOf(surface);
+    return flags;
 }

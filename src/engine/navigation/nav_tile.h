@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/navigation/nav_mesh_parts.h"
 #include "engine/physics/volume.h"
-#include "engine/scene/component.h"
 
 class dtNavMesh;
 struct rcPolyMesh;
@@ -13,7 +13,7 @@ struct rcPolyMeshDetail;
 
 /// What a surface or an obstacle took up when it was created.
 struct NavZone {
-    Ref<Component> owner;
+    Ref<NavMeshPart> owner;
     bool isObstacle = false;
     std::vector<Volume> volumes;
 };
@@ -35,22 +35,25 @@ public:
     /// The corner of the first tile. It is off the round numbers that authors use, since a path that runs exactly along
     /// a polygon's edge gets corners that it does not need.
     static inline const Vector3 Origin{-0.073f, 0, -0.061f};
-    static constexpr unsigned short OpenFlag = 1;
+
+    static unsigned short FlagOf(NavAccess access) { return 1 << static_cast<int>(access); }
+    /// None for a part that is off or gone.
+    static unsigned short FlagsOf(const NavMeshPart* part);
 
     NavTile(int x, int z, std::span<const NavZone> zones);
 
     int PolygonCount() const;
     /// With all its polygons open. Takes those of the connections that start in it.
     void AddTo(dtNavMesh& mesh, const NavConnections& connections) const;
-    /// Whether the polygons with that area id can be walked on now.
-    bool IsOpen(int area) const;
+    /// Who can walk on the polygons with that area id now.
+    unsigned short FlagsOf(int area) const;
 
 private:
     friend class TileBaker;
 
     /// The polygons of one area lie on the same surfaces and under the same obstacles.
     struct Area {
-        std::vector<Ref<Component>> surfaces, obstacles;
+        std::vector<Ref<NavMeshPart>> surfaces, obstacles;
     };
 
     int x, z;

@@ -30,7 +30,8 @@ void ForEachPolygon(const dtNavMesh& mesh, Visit visit) {
 }  // namespace
 
 NavWorld::NavWorld() {
-    filter.setIncludeFlags(NavTile::OpenFlag);
+    filters[0].setIncludeFlags(NavTile::FlagOf(NavAccess::Common));
+    filters[1].setIncludeFlags(NavTile::FlagOf(NavAccess::Common) | NavTile::FlagOf(NavAccess::Reserved));
     Engine::Current().On(Phase::Agents).Subscribe(this, &NavWorld::Refresh);
     Markers::OnDraw.Subscribe(this, &NavWorld::DrawMarkers);
 }
@@ -57,16 +58,16 @@ int NavWorld::Version() {
     return version;
 }
 
-std::optional<NavWorld::Place> NavWorld::Locate(Vector3 point, Vector3 reach) {
+std::optional<NavWorld::Place> NavWorld::Locate(Vector3 point, NavAccess access, Vector3 reach) {
     Refresh();
-    return Nearest(point, reach);
+    return Nearest(point, access, reach);
 }
 
-NavWorld::Route NavWorld::FindRoute(const Place& start, const Place& target) const {
+NavWorld::Route NavWorld::FindRoute(const Place& start, const Place& target, NavAccess access) const {
     std::array<dtPolyRef, LongestRoute - 1> polygons;
     int count = 0;
-    query.findPath(start.polygon, target.polygon, glm::value_ptr(start.point), glm::value_ptr(target.point), &filter,
-                   polygons.data(), &count, polygons.size());
+    query.findPath(start.polygon, target.polygon, glm::value_ptr(start.point), glm::value_ptr(target.point),
+                   &Filter(access), polygons.data(), &count, polygons.size());
     // A link to ground that is switched off leads nowhere.
     if (count > 0 && LinkOf(polygons[count - 1])) --count;
     if (count == 0) return {};
@@ -158,7 +159,7 @@ NavConnections NavWorld::ConnectLinks() {
             continue;
         }
         connections.ends.insert(connections.ends.end(), {*start, *end});
-        connections.bidirectional.push_back(link->IsBidirectional() ? DT_OFFMESH_CON_BIDIR : 0);
+        connections.bidirectional.push_back(link->bidirectional ? DT_OFFMESH_CON_BIDIR : 0);
         connectedLinks.push_back(link);
     }
     return connections;
@@ -167,7 +168,7 @@ NavConnections NavWorld::ConnectLinks() {
 // A point on the very edge of its polygon might be taken for one of the next tile.
 std::optional<Vector3> NavWorld::Anchor(Vector3 linkEnd) const {
     constexpr float Inset = 0.03f;
-    const std::optional<Place> place = Nearest(linkEnd, Tolerance);
+    const std::optional<Place> place = Nearest(linkEnd, NavAccess::Reserved, Tolerance);
     if (!place) return std::nullopt;
     const dtMeshTile* tile = nullptr;
     const dtPoly* polygon = nullptr;
@@ -177,9 +178,9 @@ std::optional<Vector3> NavWorld::Anchor(Vector3 linkEnd) const {
     return Math::MoveTowards(place->point, sum / static_cast<float>(polygon->vertCount), Inset);
 }
 
-std::optional<NavWorld::Place> NavWorld::Nearest(Vector3 point, Vector3 reach) const {
+std::optional<NavWorld::Place> NavWorld::Nearest(Vector3 point, NavAccess access, Vector3 reach) const {
     Place place;
-    query.findNearestPoly(glm::value_ptr(point), glm::value_ptr(reach), &filter, &place.polygon,
+    query.findNearestPoly(glm::value_ptr(point), glm::value_ptr(reach), &Filter(access), &place.polygon,
                           glm::value_ptr(place.point));
     // The search goes by the polygons' bounds, which can be much larger than they are.
     const bool isInReach = Bounds{point - reach, point + reach}.Contains(place.point);
@@ -189,9 +190,8 @@ std::optional<NavWorld::Place> NavWorld::Nearest(Vector3 point, Vector3 reach) c
 void NavWorld::UpdateFlags() {
     ForEachPolygon(*mesh, [&](const dtMeshTile& tile, const dtPoly& polygon, dtPolyRef reference) {
         const NavMeshLink* link = LinkOf(reference);
-        const bool isOpen =
-            link ? link->IsActiveAndEnabled() : tiles.at({tile.header->x, tile.header->y}).IsOpen(polygon.getArea());
-        mesh->setPolyFlags(reference, isOpen ? NavTile::OpenFlag : 0);
+        mesh->setPolyFlags(reference, link ? NavTile::FlagsOf(link)
+                                           : tiles.at({tile.header->x, tile.header->y}).FlagsOf(polygon.getArea()));
     });
 }
 

@@ -37,17 +37,17 @@ public:
 
     /// Changes whenever the mesh does. Places and routes of another version mean nothing.
     int Version();
-    std::optional<Place> Locate(Vector3 point, Vector3 reach = Tolerance);
+    std::optional<Place> Locate(Vector3 point, NavAccess access, Vector3 reach = Tolerance);
 
     // These take what `Locate` gave.
-    Route FindRoute(const Place& start, const Place& target) const;
+    Route FindRoute(const Place& start, const Place& target, NavAccess access) const;
     std::vector<Vector3> Corners(Vector3 start, Vector3 end, std::span<const dtPolyRef> polygons) const;
     Vector3 NearestOn(dtPolyRef polygon, Vector3 point) const;
     /// None for a polygon that is ground.
     NavMeshLink* LinkOf(dtPolyRef polygon) const;
 
     dtNavMeshQuery& Query() { return query; }
-    const dtQueryFilter& Filter() const { return filter; }
+    const dtQueryFilter& Filter(NavAccess access) const { return filters[static_cast<int>(access)]; }
 
 private:
     using TileKey = std::pair<int, int>;
@@ -57,7 +57,7 @@ private:
     void Assemble(const NavConnections& connections);
     NavConnections ConnectLinks();
     std::optional<Vector3> Anchor(Vector3 linkEnd) const;
-    std::optional<Place> Nearest(Vector3 point, Vector3 reach) const;
+    std::optional<Place> Nearest(Vector3 point, NavAccess access, Vector3 reach) const;
     void UpdateFlags();
     void DrawMarkers();
 
@@ -72,5 +72,5 @@ private:
 
     std::unique_ptr<dtNavMesh> mesh;
     dtNavMeshQuery query;
-    dtQueryFilter filter;
+    dtQueryFilter filters[2];  ///< By access.
 };

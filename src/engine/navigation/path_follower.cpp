@@ -12,13 +12,13 @@ constexpr float ShortcutRange = 12;
 
 }  // namespace
 
-PathFollower::PathFollower() : world(Subsystem<NavWorld>()) {
+PathFollower::PathFollower(NavAccess agentAccess) : world(Subsystem<NavWorld>()), access(agentAccess) {
     corridor.init(NavWorld::LongestRoute);
     corridor.reset(0, glm::value_ptr(Vector3{}));
 }
 
 void PathFollower::Place(Vector3 position) {
-    const NavWorld::Place place = world.Locate(position).value_or(NavWorld::Place{0, position});
+    const NavWorld::Place place = world.Locate(position, access).value_or(NavWorld::Place{0, position});
     corridor.reset(place.polygon, glm::value_ptr(place.point));
     version = world.Version();
     status = NavMeshPathStatus::Invalid;
@@ -62,11 +62,12 @@ std::optional<PathFollower::Leg> PathFollower::NextLeg() {
 void PathFollower::Shorten() {
     const Ahead ahead = LookAhead();
     if (ahead.count < 2) return;
-    corridor.optimizePathVisibility(glm::value_ptr(ahead.corners[1]), ShortcutRange, &world.Query(), &world.Filter());
+    corridor.optimizePathVisibility(glm::value_ptr(ahead.corners[1]), ShortcutRange, &world.Query(),
+                                    &world.Filter(access));
 }
 
 void PathFollower::Move(Vector3 offset) {
-    corridor.movePosition(glm::value_ptr(Position() + offset), &world.Query(), &world.Filter());
+    corridor.movePosition(glm::value_ptr(Position() + offset), &world.Query(), &world.Filter(access));
 }
 
 std::optional<OffMeshLinkData> PathFollower::Cross(dtPolyRef link) {
@@ -80,7 +81,7 @@ std::optional<OffMeshLinkData> PathFollower::Cross(dtPolyRef link) {
 PathFollower::Ahead PathFollower::LookAhead() {
     Ahead ahead;
     ahead.count = corridor.findCorners(glm::value_ptr(ahead.corners[0]), ahead.flags, ahead.polygons, Ahead::Most,
-                                       &world.Query(), &world.Filter());
+                                       &world.Query(), &world.Filter(access));
     return ahead;
 }
 
@@ -88,8 +89,8 @@ void PathFollower::Plan() {
     hasArrived = false;
     const bool wasComplete = std::exchange(status, NavMeshPathStatus::Invalid) == NavMeshPathStatus::Complete;
     if (!request || !IsPlaced()) return;
-    auto target = world.Locate(*request);
-    if (!target) target = world.Locate(*request, DestinationReach);
+    auto target = world.Locate(*request, access);
+    if (!target) target = world.Locate(*request, access, DestinationReach);
     if (!target) return;
     destination = target->point;
 
@@ -98,7 +99,7 @@ void PathFollower::Plan() {
             ? NavWorld::Route{NavMeshPathStatus::Complete,
                               {corridor.getPath(), corridor.getPath() + corridor.getPathCount()},
                               target->point}
-            : world.FindRoute({corridor.getFirstPoly(), Position()}, *target);
+            : world.FindRoute({corridor.getFirstPoly(), Position()}, *target, access);
     status = route.status;
     if (route.polygons.empty()) return;
     corridor.setCorridor(glm::value_ptr(route.end), route.polygons.data(), static_cast<int>(route.polygons.size()));

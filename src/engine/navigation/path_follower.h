@@ -16,7 +16,7 @@ public:
         float remaining = std::numeric_limits<float>::infinity();
     };
 
-    PathFollower();
+    explicit PathFollower(NavAccess agentAccess);
 
     /// False once the mesh has changed, until it is placed again.
     bool IsCurrent() const { return version == world.Version(); }
@@ -55,6 +55,7 @@ private:
     void Plan();
 
     NavWorld& world;
+    NavAccess access;
     dtPathCorridor corridor;
     int version = -1;
     std::optional<Vector3> request;

@@ -39,13 +39,13 @@ void AutopilotRoute::Describe(Fields<AutopilotRoute>& fields) {
     fields.Add("steps", &AutopilotRoute::steps).NotEmpty();
 }
 
-Vector3 AutopilotRoute::PositionOf(const Place& place) const {
-    return place.object ? place.object->Position() : Object().TransformPoint(place.point);
+Vector3 AutopilotRoute::Place::PositionIn(const SceneObject& room) const {
+    return object ? object->Position() : room.TransformPoint(point);
 }
 
-std::optional<Vector3> AutopilotRoute::TargetOf(const Step& step) const {
-    for (const std::optional<Place>& place : {step.go, step.jump, step.bounce, step.fly}) {
-        if (place) return PositionOf(*place) + Object().Rotation() * step.offset;
+std::optional<Vector3> AutopilotRoute::Step::TargetIn(const SceneObject& room) const {
+    for (const std::optional<Place>& place : {go, jump, bounce, fly}) {
+        if (place) return place->PositionIn(room) + room.Rotation() * offset;
     }
     return std::nullopt;
 }

@@ -6,8 +6,8 @@
 
 #include "engine/scene/component.h"
 
-/// The way through a room, for the driver's autopilot to prove that it can be played. The game itself only draws it
-/// among the markers. It lies on the object that holds the room's checkpoint; docs/driver.md describes the steps.
+/// The way through a room, for the driver's autopilot to prove that it can be played. The runners' course
+/// follows it too. It lies on the object that holds the room's checkpoint; docs/driver.md describes the steps.
 class AutopilotRoute : public Component {
 public:
     static void Describe(Fields<AutopilotRoute>& fields);
@@ -16,11 +16,15 @@ public:
     struct Place {
         Vector3 point;
         Ref<SceneObject> object;
+
+        Vector3 PositionIn(const SceneObject& room) const;
     };
 
     /// Gives exactly one of the fields from `go` to `off`.
     struct Step {
         static void Describe(Fields<Step>& fields);
+        /// Where it leads; none for one that waits.
+        std::optional<Vector3> TargetIn(const SceneObject& room) const;
 
         std::optional<Place> go, jump, bounce, fly;
         std::optional<float> wait;
@@ -33,9 +37,8 @@ public:
         float within = 0.45f;
     };
 
-    Vector3 PositionOf(const Place& place) const;
-    /// Where a step leads; none for one that waits.
-    std::optional<Vector3> TargetOf(const Step& step) const;
+    Vector3 PositionOf(const Place& place) const { return place.PositionIn(Object()); }
+    std::optional<Vector3> TargetOf(const Step& step) const { return step.TargetIn(Object()); }
 
     void OnDrawMarkers() override;
 

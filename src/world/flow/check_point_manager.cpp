@@ -2,6 +2,7 @@
 
 #include "data/records/chapter_data.h"
 #include "engine/content/fields.h"
+#include "racebots/parkour_area.h"
 #include "world/flow/check_point.h"
 #include "world/flow/gameplay_manager.h"
 #include "world/flow/scene_markers.h"
@@ -10,6 +11,7 @@ void CheckPointManagerC_VKT::Describe(Fields<CheckPointManagerC_VKT>& fields) {
     fields.Add("rooms", &CheckPointManagerC_VKT::rooms).NotEmpty();
     fields.Add("startPoint", &CheckPointManagerC_VKT::startPoint);
     fields.Add("revivePoints", &CheckPointManagerC_VKT::revivePoints);
+    fields.Add("parkourAreas", &CheckPointManagerC_VKT::parkourAreas);
 }
 
 void CheckPointManagerC_VKT::OnStart() {

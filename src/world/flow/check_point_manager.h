@@ -9,6 +9,9 @@
 class CheckPoint_VKT;
 class RevivePoint_VKT;
 class RoomData_VKT;
+namespace NPBot {
+class ParkourArea;
+}
 
 /// A world's checkpoints, in course order. A search that finds none gives the first.
 class CheckPointManagerC_VKT : public Component {
@@ -29,6 +32,8 @@ public:
 
     /// "room_id", for analytics events. Also known while one world replaces another.
     static Sdk::Parameter CurrentRoomParameter();
+
+    std::vector<Ref<NPBot::ParkourArea>> parkourAreas;  ///< One for each room, or none for a world without a race.
 
 private:
     void OnStart() override;

@@ -1,0 +1,5 @@
+#pragma once
+
+class ClassRegistry;
+
+void RegisterRaceClasses(ClassRegistry& registry);
