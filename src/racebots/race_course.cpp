@@ -73,7 +73,9 @@ std::vector<RaceCourse::Leg> RaceCourse::Trace() {
                                : isThrown ? WayFinder::Thrown(*from, *to)
                                           : WayFinder::Between(*from, *to, way[i].jump.has_value());
         if (!crossings) {
-            problem = fmt::format("runners follow its first {} steps, but find no way to step {}", followed, i + 1);
+            problem = fmt::format(
+                "runners find no way to step {}; `RaceCourse: {{leaveAfter: {}}}` would end theirs before it", i + 1,
+                followed);
             break;
         }
         legs.push_back({*from, *to, *crossings});

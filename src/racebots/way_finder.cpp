@@ -44,7 +44,7 @@ bool IsArcClear(Vector3 start, Vector3 end, float height) {
     constexpr int Pieces = 12;
     const auto at = [&](float t) { return Math::Mix(start, end, t) + Math::Up * (4 * height * t * (1 - t)); };
     for (float i = 0; i < Pieces; ++i) {
-        const Vector3 shin = Math::Up * 0.15f;
+        const Vector3 shin = Math::Up * 0.3f;
         if (Linecast(at(i / Pieces) + shin, at((i + 1) / Pieces) + shin)) return false;
     }
     return true;

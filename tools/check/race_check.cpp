@@ -85,7 +85,7 @@ std::vector<std::string> CheckRaces() {
         Scene::LoadNow(chapter->Name);
         for (const CheckPointManagerC_VKT* world : Scene::FindAll<CheckPointManagerC_VKT>()) {
             for (const std::string& fault : FindRaceFaults(*world))
-                faults.push_back(fmt::format("Scenes/{}: {}", chapter->Name, fault));
+                faults.push_back(fmt::format("Scenes/{}.yaml: {}", chapter->Name, fault));
         }
     }
     return faults;
