@@ -83,6 +83,10 @@ void BasePauseGUI::Open() {
 
 void BasePauseGUI::Close() {
     BasePopupGUI::Close();
+    ReleasePause();
+}
+
+void BasePauseGUI::ReleasePause() {
     if (std::exchange(isPaused, false)) LumoEManager::Ins()->UnPause();
 }
 

@@ -58,13 +58,19 @@ protected:
     std::vector<Ref<Button>> closeButtons;
 };
 
-/// A popup that holds one pause, from its opening until its close begins.
+/// A popup that holds one pause, from its opening until its close begins or it goes with its scene.
 class BasePauseGUI : public BasePopupGUI {
 public:
     void Open() override;
     void Close() override;
 
+protected:
+    bool IsPaused() const { return isPaused; }
+
 private:
+    void OnDestroy() override { ReleasePause(); }
+    void ReleasePause();
+
     bool isPaused = false;
 };
 
