@@ -69,6 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 using Transport = Playground;
 
+TEST_F(Transport, APlayerRevivedOnAPlatformRidesOn) {
+    Boot("- {use: Kit/Transport/Platform, at: [0, 0.6, 8], to: [12, 0, 0], seconds: 8}");
+    Place(Find("Deck").Position() + Math::Up * 0.1f);
+    Play(0.5f);
+    player().TakeDamage(true, "test", true);
+    player().Revive();
+    Play(0.1f);
+    const Vector3 spot = Position() - Find("Deck").Position();
+    Play(3);
+    EXPECT_THAT(Position() - Find("Deck").Position(), IsNear(spot, 0.02));
+}
+
 TEST_F(Transport, AReviveResetsAShipButNotALift) {
     Boot(R"(
 - {use: Kit/Transport/Lift, at: [-6, 0.2, 8]}

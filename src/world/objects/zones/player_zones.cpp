@@ -22,6 +22,12 @@ void MovingZone_VKT::OnTriggerEnter(Collider& other) {
     if (Player_VKT* player = PlayerOf(other)) player->Object().SetParent(&Object());
 }
 
+void MovingZone_VKT::OnTriggerStay(Collider& other) {
+    const Player_VKT* player = PlayerOf(other);
+    // One that a world load has taken off must not go with the old world.
+    if (player && player->IsActivated() && !player->Object().IsUnder(Object())) OnTriggerEnter(other);
+}
+
 void MovingZone_VKT::OnTriggerExit(Collider& other) {
     if (Player_VKT* player = PlayerOf(other)) player->BackToRootParent();
 }

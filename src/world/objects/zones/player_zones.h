@@ -18,6 +18,8 @@ private:
 class MovingZone_VKT : public Component {
 public:
     void OnTriggerEnter(Collider& other) override;
+    /// Takes back a player whom a revive took off it.
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 };
 
