@@ -1,4 +1,6 @@
 #include "engine/physics/collider.h"
+#include "framework/audio/audio_item.h"
+#include "framework/audio/audio_manager.h"
 #include "screens/popups/gift_gui.h"
 #include "screens/popups/save_game_gui.h"
 #include "support/playground.h"
@@ -6,6 +8,8 @@
 
 namespace {
 
+using LumoExtension::Audio::AudioItem;
+using LumoExtension::Audio::AudioManager;
 using testing::Contains;
 using testing::HasSubstr;
 using Traps = Playground;
@@ -70,6 +74,19 @@ TEST_F(Traps, ALaserStartsItsCycleOverWhenItIsEnabled) {
         }
         Find("Laser").SetActive(false);
     }
+}
+
+TEST_F(Traps, AShieldedPlayerInATrapPilesNothingUp) {
+    Boot("- {use: Kit/Traps/Spikes, at: [0, 0, 6]}");
+    player().ToggleShield(true);
+    Place({0, 0, 6});
+    Play(2);
+    const int objects = Scene::ObjectCount();
+    TakeEvents();
+    Play(5);
+    EXPECT_LE(Scene::ObjectCount(), objects + 4);
+    EXPECT_LE(AudioManager::Ins()->Object().GetAllInChildren<AudioItem>().size(), 4) << "the music is one of them";
+    EXPECT_THAT(TakeEvents(), testing::IsEmpty());
 }
 
 }  // namespace

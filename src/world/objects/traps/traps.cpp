@@ -6,12 +6,17 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/core/pool.h"
 #include "player/character/model_renderer.h"
 #include "player/player.h"
 #include "services/analytics/analytics_logger.h"
 #include "world/flow/booster_manager.h"
 #include "world/flow/gameplay_manager.h"
+
+namespace {
+constexpr float SoundGap = 0.25f;  ///< Real seconds. A shielded player sets a trap off in every frame.
+}
 
 void TrapC_VKT::Describe(Fields<TrapC_VKT>& fields) {
     fields.Add("effect", &TrapC_VKT::effect);
@@ -48,7 +53,7 @@ void TrapC_VKT::KillPlayer(Player_VKT& player) {
 }
 
 void TrapC_VKT::DoEffect(const Player_VKT& player) {
-    Feedback::Play(effectSound);
+    LumoExtension::Audio::AudioManager::Ins()->PlayDelaySFX(effectSound, SoundGap);
     Feedback::Spawn(effect, (spawnEffectAtPlayer ? player.Object() : Object()).Position());
     if (disapearAfterAffect) Object().SetActive(false);
 }
