@@ -26,6 +26,7 @@
 #include "services/analytics/analytics_logger.h"
 #include "world/flow/check_point_manager.h"
 #include "world/flow/gameplay_manager.h"
+#include "world/flow/world_loader.h"
 #include "world/objects/interactables/interactable_object.h"
 #include "world/objects/items/storage_manager.h"
 
@@ -201,7 +202,7 @@ void Player_VKT::Die(bool canRevive, const std::string& killSource) {
 }
 
 void Player_VKT::Revive() {
-    isActivated = true;
+    isActivated = !WorldLoaderC_VKT::Ins()->IsLoading();
     deathOffer.Kill();
     deathClosedHud = false;
     health->Revive();

@@ -59,7 +59,7 @@ public:
     /// Takes one hit point; with `mustDie` all of them, whatever the shield. `canRevive` chooses the offer that follows
     /// a death.
     void TakeDamage(bool canRevive, const std::string& killSource, bool mustDie);
-    /// Back to life where it is.
+    /// Back to life where it is; during a world load, control comes back when that ends.
     void Revive();
     /// Alive, at rest and off any platform, for a world load.
     void ResetState();

@@ -11,6 +11,7 @@
 #include "world/flow/booster_manager.h"
 #include "world/flow/boosters.h"
 #include "world/flow/gameplay_manager.h"
+#include "world/flow/world_loader.h"
 
 using namespace LumoExtension;
 
@@ -27,6 +28,7 @@ void SaveGameGUI_VKT::SetUp() {
     BasePauseGUI::SetUp();
     acceptButton->OnClick.Subscribe(this, &SaveGameGUI_VKT::OnClickAccept);
     noThanksButton->OnClick.Subscribe(this, &SaveGameGUI_VKT::Refuse);
+    WorldLoaderC_VKT::OnLoadWorldStart.Subscribe(this, &SaveGameGUI_VKT::Withdraw);
 }
 
 void SaveGameGUI_VKT::Open() {
@@ -52,6 +54,13 @@ void SaveGameGUI_VKT::Refuse() {
         Close();
         if (showRipGUI) GUI::GUIController::Ins()->Open<RipGUI_VKT>();
     });
+}
+
+void SaveGameGUI_VKT::Withdraw() {
+    if (!IsPaused()) return;
+    progressTween.Kill();
+    Invoke(std::exchange(finishCallback, {}), false);
+    Close();
 }
 
 void ReviveGUI_VKT::Describe(Fields<ReviveGUI_VKT>& fields) {
@@ -83,6 +92,9 @@ void RipGUI_VKT::Describe(Fields<RipGUI_VKT>& fields) {
 void RipGUI_VKT::SetUp() {
     BasePauseGUI::SetUp();
     replayButton->OnClick.Subscribe(this, &RipGUI_VKT::Replay);
+    WorldLoaderC_VKT::OnLoadWorldStart.Subscribe(this, [this] {
+        if (IsPaused()) Close();
+    });
 }
 
 void RipGUI_VKT::OnOpened() {

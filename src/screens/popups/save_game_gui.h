@@ -10,7 +10,7 @@ class AudioClip;
 class Booster_VKT;
 class Image;
 
-/// A timed offer to go on in return for an advert. Letting its bar run out refuses it.
+/// A timed offer to go on in return for an advert. Letting its bar run out refuses it; a world load withdraws it.
 class SaveGameGUI_VKT : public LumoExtension::GUI::BasePauseGUI {
 public:
     static void Describe(Fields<SaveGameGUI_VKT>& fields);
@@ -27,6 +27,7 @@ private:
     void SetUp() override;
     void OnClickAccept();
     void Refuse();
+    void Withdraw();
 
     Ref<Button> acceptButton, noThanksButton;
     Ref<Image> progressImage;

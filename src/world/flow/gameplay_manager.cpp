@@ -116,7 +116,9 @@ void GameplayManager_VKT::GoToLastRoom() {
 }
 
 void GameplayManager_VKT::FindRoomToGo(const RoomData_VKT& room) {
-    if (roomManager) player->SetPosition(*roomManager->GetRoom(room).StartPoint, true);
+    // A later load may have replaced the room's world.
+    if (roomManager && room.World == WorldLoaderC_VKT::Ins()->CurrentWorld())
+        player->SetPosition(*roomManager->GetRoom(room).StartPoint, true);
 }
 
 void GameplayManager_VKT::Go(RoomData_VKT& room) {
@@ -179,10 +181,7 @@ void GameplayManager_VKT::AnnounceWipedValues() {
 void GameplayManager_VKT::PlayWorld(ChapterData_VKT& world) {
     DataManagerC_VKT::Ins()->SetPlayingWorldID(world.ID);
     if (world.IsFinished()) world.ResetData();
-    WorldLoaderC_VKT::Ins()->LoadWorld(world, WhileAlive(this, [this] {
-                                           player->SetIsActivated(true);
-                                           OpenHud();
-                                       }));
+    WorldLoaderC_VKT::Ins()->LoadWorld(world, OpenHud);
 }
 
 bool GameplayManager_VKT::CanShowInter() const {

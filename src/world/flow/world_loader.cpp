@@ -20,6 +20,7 @@ void WorldLoaderC_VKT::LoadWorld(ChapterData_VKT& world, Callback finish) {
 }
 
 Routine WorldLoaderC_VKT::IELoadWorld(Ref<ChapterData_VKT> world, Callback finish) {
+    ++runningLoads;
     OnLoadWorldStart.Raise();
     Log::Info("Load World: {}", world->ID);
     currentWorld = world;
@@ -29,14 +30,18 @@ Routine WorldLoaderC_VKT::IELoadWorld(Ref<ChapterData_VKT> world, Callback finis
     ShowLoadGUI();
     co_await Wait::RealSeconds(SettleTime);
 
-    // The old world ran on meanwhile: a platform may have taken the player aboard again, or a bomb gone off.
+    // The old world ran on meanwhile: a platform may have taken the player aboard again, a bomb gone off, or a captor
+    // let go.
     player->ResetState();
+    if (player->IsActivated()) player->SetIsActivated(false);
     co_await Scene::Load(world->Name);
     co_await Wait::RealSeconds(SettleTime);
 
-    CloseLoadGUI(*world);
-    player->SetIsActivated(true);
-    isInitialized = true;
+    if (--runningLoads == 0) {
+        CloseLoadGUI(*world);
+        player->SetIsActivated(true);
+        isInitialized = true;
+    }
     Invoke(finish);
     OnLoadedNewWorld.Raise(*world);
     OnLoadedNewWorlds.Raise();

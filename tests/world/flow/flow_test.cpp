@@ -8,6 +8,7 @@
 #include "screens/popups/check_point_gui.h"
 #include "screens/popups/gift_gui.h"
 #include "screens/popups/save_game_gui.h"
+#include "screens/settings/restart_guis.h"
 #include "support/playground.h"
 #include "world/flow/booster_manager.h"
 #include "world/flow/gameplay_manager.h"
@@ -165,4 +166,40 @@ TEST_F(Flow, ExperienceRaisesTheLevelAndPlayTimeRestsInAPause) {
     Reboot();
     EXPECT_EQ(LevelManager_VKT::Ins()->Level(), 7);
     EXPECT_EQ(LevelManager_VKT::Ins()->CurrentExp(), 1014 - 225);
+}
+
+TEST_F(Flow, AWorldLoadWithdrawsWhatPausesTheOldWorld) {
+    const std::pair<const char*, Callback> popups[] = {
+        {"completion screen", [] { Scene::Find("End")->Get<CompleteGameGUI_VKT>()->Open(); }},
+        {"death offer", [] { player().TakeDamage(true, "test", true); }},
+        {"lose popup", [] { LumoExtension::GUI::GUIController::Ins()->Open<RipGUI_VKT>(); }}};
+    Boot("- {name: End, use: GUI/CompleteGameGUI_VKT, active: false}");
+    for (const auto& [name, open] : popups) {
+        SCOPED_TRACE(name);
+        open();
+        Play(3);
+        ASSERT_EQ(Time::Scale(), 0);
+        Game().PlayWorld(*Room("Foundry1").World);
+        Play(2);
+        EXPECT_FALSE(PlayUntil([] { return Time::Scale() == 0; }, 8));
+        EXPECT_TRUE(RunTo({0, 0, 3}));
+    }
+}
+
+TEST_F(Flow, OfOverlappingLoadsTheLastDecidesWhereAndWhenPlayGoesOn) {
+    Boot();
+    for (const float gap : {0.0f, 0.3f, 0.8f}) {
+        SCOPED_TRACE(gap);
+        Room("Harbour3").Unlock();
+        Game().Go(Room("Foundry2"));
+        Play(gap);
+        Game().PlayWorld(*Room("Harbour3").World);
+        Game().Revive();
+        EXPECT_FALSE(PlayUntil([] { return player().IsActivated(); }, 0.95f));
+        EXPECT_TRUE(IsOpen<LoadWorldGUI_VKT>());
+        Play(1);
+        EXPECT_THAT(Position(), IsNear(Vector3(-15, 0, 4), 0.1f));
+        EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), Position()), 8);
+        EXPECT_TRUE(RunTo({-12, 0, 4}));
+    }
 }
