@@ -64,6 +64,7 @@ void Player_VKT::OnCreate() {
     DataManagerC_VKT::OnChangeUsingSkin.Subscribe(this, [this](const SkinData_VKT* skin) {
         if (skin) graphic->ChangeModel(*skin);
     });
+    CharacterGraphic_VKT::OnToggleFly.Subscribe(this, [this](bool) { KeepCrouchPose(); });
     mover->OnEnterGround.Subscribe(this, &Player_VKT::EnterGround);
 }
 
@@ -89,7 +90,7 @@ void Player_VKT::OnChangeModel(CharacterModel_VKT& model) {
     model.Animator().ChangeCarryType(storage->CarryingType());
     // The clip that would have ended the climb, and the pose, went with the old model.
     EndClimb();
-    if (isCrouching && !graphic->HasVehicle()) model.Animator().ChangeVehicle(VehicleType::Crouch);
+    KeepCrouchPose();
     if (!IsAlive()) model.Animator().SwitchState(AnimationState::Dead);
 }
 

@@ -123,6 +123,8 @@ private:
     void SetJumpCount(int count);
     void EnterGround(const RaycastHit& hit, float minFallVelocity);
     void CheckStandingGround();
+    /// A new model, and one whose vehicle is taken away, start upright.
+    void KeepCrouchPose();
 
     // player_climb.cpp
     void CheckClimb();

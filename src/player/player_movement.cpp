@@ -126,3 +126,7 @@ void Player_VKT::SetCrouch(bool crouch) {
     isCrouching = crouch;
     mover->SetCrouch(crouch);
 }
+
+void Player_VKT::KeepCrouchPose() {
+    if (isCrouching && !graphic->HasVehicle()) Animator().ChangeVehicle(VehicleType::Crouch);
+}

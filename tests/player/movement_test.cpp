@@ -133,6 +133,17 @@ TEST_F(Movement, ACrouchFitsUnderABeamAndEndsInTheAir) {
     EXPECT_FALSE(player().IsCrouching());
 }
 
+TEST_F(Movement, TheEndOfAVehiclesTimeLeavesACrouchAsItIs) {
+    Boot();
+    const auto headHeight = [] { return player().Graphic().Model()->Object().Find("Head")->Position().y; };
+    player().SetCrouch(true);
+    Play(1);
+    const float crouched = headHeight();
+    player().Graphic().RemoveVehicle();
+    Play(1);
+    EXPECT_NEAR(headHeight(), crouched, 0.08);
+}
+
 TEST_F(Movement, EachBoosterChangesWhatThePlayerCanDoForItsTime) {
     Boot();
     EXPECT_NEAR(JumpHeight(2), 1.9, 0.1);
