@@ -39,7 +39,11 @@ void RestState::Enter() {
 }
 
 void RestState::HandleLogic() {
-    if (Time::Now() > timeEnter + timeRest) stateMachine->ChangeState<MoveState>();
+    if (Time::Now() <= timeEnter + timeRest) return;
+    stateMachine->ChangeState<MoveState>();
+    // Left to the next decision, one rest could run into another.
+    ParkourBot& bot = Owner();
+    if (bot.moveTarget) bot.controller->SetDestination(bot.moveTarget->Position());
 }
 
 // By the next decision it could be over a link, from where no way leads back to the point.

@@ -161,7 +161,7 @@ BotSuicidePoint* ParkourBot::GetSuicidePoint() const {
 void ParkourBot::Die() {
     isAlive = false;
     ++dieCount;
-    controller->StopMove();
+    controller->Active(false);
     stateMachine.ChangeState<DieState>();
     StopOffMeshLink();
 }
