@@ -10,6 +10,17 @@ using namespace LumoExtension;
 
 namespace NPBot {
 
+namespace {
+
+/// To a runner that stands on its target, a point beyond the jump it has just made can seem to lie ahead.
+bool CanGetTo(const ParkourBot& bot, const BotSuicidePoint& point) {
+    const NavAccess access = bot.Controller().Agent().access;
+    return NavMesh::CalculatePath(bot.Object().Position(), point.Object().Position(), access).status ==
+           NavMeshPathStatus::Complete;
+}
+
+}  // namespace
+
 void MoveState::HandleLogic() {
     ParkourBot& bot = Owner();
     if (!bot.isConnected) return;
@@ -17,7 +28,8 @@ void MoveState::HandleLogic() {
     // The agent reaches a link a frame before the controller takes over.
     if (!bot.controller->IsDoingOffMeshLink() && !bot.controller->Agent().IsOnOffMeshLink()) {
         BotSuicidePoint* suicidePoint = bot.GetSuicidePoint();
-        if (suicidePoint && bot.checkDieDelay.Call() && RandomExtension::Bool(bot.CalculationConfigs.DieRatio)) {
+        if (suicidePoint && bot.checkDieDelay.Call() && RandomExtension::Bool(bot.CalculationConfigs.DieRatio) &&
+            CanGetTo(bot, *suicidePoint)) {
             bot.suicidePoint = suicidePoint;
             return stateMachine->ChangeState<SuicideState>();
         }

@@ -119,6 +119,17 @@ void RaceCourse::AddLink(const Crossing& crossing) {
     } else {
         holder.Add<OffMeshLinkExtension>().BonusForce = crossing.bonusForce;
     }
+    if (crossing.kind == Crossing::Kind::Vault) AddHurdle(crossing);
+}
+
+void RaceCourse::AddHurdle(const Crossing& vault) {
+    SceneObject& holder = AddObject("Hurdle", Math::Mix(vault.start, vault.end, 0.5f));
+    holder.SetRotation(Math::LookRotation(Math::Flat(vault.end - vault.start)));
+    holder.SetActive(false);  // an obstacle takes its size when it is created
+    NavMeshObstacle& hurdle = holder.Add<NavMeshObstacle>();
+    hurdle.size = {5, 2, 0.4f};
+    hurdle.access = NavAccess::Reserved;
+    holder.SetActive(true);
 }
 
 SceneObject& RaceCourse::AddObject(std::string_view name, Vector3 position) {

@@ -32,6 +32,8 @@ private:
     std::vector<Leg> Trace();
     AreaPointGroup& AddGroup(Vector3 middle, Vector3 direction, std::initializer_list<float> offsets);
     void AddLink(const WayFinder::Crossing& crossing);
+    /// Without it, runners would walk where they are to vault.
+    void AddHurdle(const WayFinder::Crossing& vault);
     SceneObject& AddObject(std::string_view name, Vector3 position);
 
     std::vector<AutopilotRoute::Step> steps;

@@ -86,6 +86,26 @@ bool IsLowPassage(Vector3 start, Vector3 end) {
     return true;
 }
 
+/// Over the first trap that lies on the straight line, if there is one.
+std::optional<Crossing> Vault(Vector3 from, Vector3 to) {
+    constexpr float Stride = 0.25f, Margin = 1.4f;
+    const Vector3 direction = Math::Normalized(to - from);
+    const float length = glm::distance(from, to);
+    const auto isTrapAt = [&](float gone) {
+        return !Physics::OverlapSphere(from + direction * gone + Math::Up * 0.3f, 0.25f, {Layer::Hazard}).empty();
+    };
+    float first = Margin;
+    while (first < length && !isTrapAt(first)) first += Stride;
+    float last = first;
+    while (last < length && isTrapAt(last)) last += Stride;
+    if (last + Margin > length || last - first + 2 * Margin > LongestJump) return std::nullopt;
+
+    std::optional<Crossing> vault = Jump(WalkTowards(from, from + direction * (first - Margin)),
+                                         WalkTowards(to, from + direction * (last + Margin)), 0.25f, 1);
+    if (vault) vault->kind = Kind::Vault;
+    return vault;
+}
+
 /// The first ground on the straight line, for a way that takes more than one ledge or drop.
 std::optional<Vector3> GroundBetween(Vector3 start, Vector3 end) {
     const Vector3 direction = Math::Normalized(Math::Flat(end - start));
@@ -128,8 +148,10 @@ Way Between(Vector3 from, Vector3 to, bool withJump) {
     const NavMeshPath path = NavMesh::CalculatePath(from, to, Access);
     const float longestWalk = glm::distance(from, to) * 1.3f + 2;
     const bool canWalk = path.status == NavMeshPathStatus::Complete && !IsBarred(path.corners);
-    if (canWalk && LumoExtension::Vector3Extension::TotalDistance(path.corners) < longestWalk)
-        return Way{std::in_place};
+    if (canWalk && LumoExtension::Vector3Extension::TotalDistance(path.corners) < longestWalk) {
+        const std::optional<Crossing> vault = withJump ? Vault(from, to) : std::nullopt;
+        return vault ? std::vector{*vault} : std::vector<Crossing>{};
+    }
 
     const Vector3 start = WalkTowards(from, to), end = WalkTowards(to, from);
     const Way direct = OneCrossing(from, start, end, to);

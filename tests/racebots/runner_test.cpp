@@ -25,6 +25,10 @@ protected:
 TEST_F(Runner, CrossesEachKindOfObstacleInItsPoseAndNeverThroughIt) {
     const std::pair<std::string, std::string> obstacles[] = {
         {Gap(), "Fall"},
+        {Area(0, "ParkourArea: {}, RaceCourse: {steps: [{jump: [0, 0, 16]}, {go: [0, 0, 30]}]}",
+              "{use: Kit/Course/Block, at: [0, 0, 15], size: [6, 1, 10]},"
+              "{layer: Hazard, at: [0, 0, 8], BoxCollider: {size: [6, 1, 2], isTrigger: true}}"),
+         "Fall"},
         {Tower(1.8f), "Ledge"},
         {Tower(6, "{use: Kit/Course/Ladder, at: [0, 0, 10], height: 6}"), "Ladder"},
         {Straight(0, "{use: Kit/Course/Wall, at: [0, 1.25, 8], size: [8, 3, 2]}"), "Crouch"},

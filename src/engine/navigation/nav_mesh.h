@@ -5,10 +5,10 @@
 
 #include "engine/core/math.h"
 
-/// Of a surface or a link, who may use it; of an agent or a query, as whom it goes.
+/// Of a surface, a link or an obstacle, whom it concerns; of an agent or a query, as whom it goes.
 enum class NavAccess {
     Common,
-    Reserved,  ///< Agents with this access use the common parts too.
+    Reserved,  ///< Agents with this access heed the common parts too.
 };
 
 enum class NavMeshPathStatus {

@@ -45,6 +45,7 @@ void NavMeshSurface::OnCreate() {
 void NavMeshObstacle::Describe(Fields<NavMeshObstacle>& fields) {
     fields.Add("center", &NavMeshObstacle::center);
     fields.Add("size", &NavMeshObstacle::size).Positive();
+    fields.Add("access", &NavMeshObstacle::access);
 }
 
 void NavMeshObstacle::OnDrawMarkers() {

@@ -8,7 +8,7 @@
 /// nothing, and counts at once.
 class NavMeshPart : public Component {
 public:
-    NavAccess access = NavAccess::Common;  ///< An obstacle stops everybody.
+    NavAccess access = NavAccess::Common;
 
 private:
     void OnEnable() override;
@@ -38,11 +38,11 @@ public:
 
     void OnDrawMarkers() override;
 
-private:
-    void OnCreate() override;
-
     Vector3 center;
     Vector3 size{1};
+
+private:
+    void OnCreate() override;
 };
 
 /// A way between two places of the mesh that is not walked: a jump, a drop or a climb.

@@ -17,7 +17,7 @@ int NavTile::PolygonCount() const { return polygons ? polygons->npolys : 0; }
 void NavTile::AddTo(dtNavMesh& mesh, const NavConnections& connections) const {
     if (PolygonCount() == 0) return;
     const size_t count = connections.bidirectional.size();
-    const std::vector<unsigned short> flags(std::max<size_t>(count, PolygonCount()), FlagOf(NavAccess::Common));
+    const std::vector<unsigned short> flags(std::max<size_t>(count, PolygonCount()), FlagOf(NavAccess::Reserved));
     const std::vector<unsigned char> connectionAreas(count);
     const std::vector<float> radii(count, CellSize);
     std::vector<unsigned> numbers(count);
@@ -61,13 +61,13 @@ void NavTile::AddTo(dtNavMesh& mesh, const NavConnections& connections) const {
 }
 
 unsigned short NavTile::FlagsOf(const NavMeshPart* part) {
-    return part && part->IsActiveAndEnabled() ? FlagOf(part->access) : 0;
+    return part && part->IsActiveAndEnabled() ? FlagOf(part->access) | FlagOf(NavAccess::Reserved) : 0;
 }
 
 unsigned short NavTile::FlagsOf(int area) const {
     const auto& [surfaces, obstacles] = areas[area - 1];
-    if (std::ranges::any_of(obstacles, [](const NavMeshPart* obstacle) { return FlagsOf(obstacle) != 0; })) return 0;
     unsigned short flags = 0;
     for (const NavMeshPart* surface : surfaces) flags |= FlagsOf(surface);
+    for (const NavMeshPart* obstacle : obstacles) flags &= ~FlagsOf(obstacle);
     return flags;
 }

@@ -37,7 +37,7 @@ public:
     static inline const Vector3 Origin{-0.073f, 0, -0.061f};
 
     static unsigned short FlagOf(NavAccess access) { return 1 << static_cast<int>(access); }
-    /// None for a part that is off or gone.
+    /// Whom it concerns: nobody when it is off or gone.
     static unsigned short FlagsOf(const NavMeshPart* part);
 
     NavTile(int x, int z, std::span<const NavZone> zones);

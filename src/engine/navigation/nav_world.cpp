@@ -31,7 +31,7 @@ void ForEachPolygon(const dtNavMesh& mesh, Visit visit) {
 
 NavWorld::NavWorld() {
     filters[0].setIncludeFlags(NavTile::FlagOf(NavAccess::Common));
-    filters[1].setIncludeFlags(NavTile::FlagOf(NavAccess::Common) | NavTile::FlagOf(NavAccess::Reserved));
+    filters[1].setIncludeFlags(NavTile::FlagOf(NavAccess::Reserved));
     Engine::Current().On(Phase::Agents).Subscribe(this, &NavWorld::Refresh);
     Markers::OnDraw.Subscribe(this, &NavWorld::DrawMarkers);
 }
