@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
+#include "framework/core/number_extension.h"
 #include "framework/core/prefs_store.h"
 #include "services/analytics/analytics_logger.h"
 #include "world/flow/check_point.h"
@@ -103,7 +104,7 @@ bool DataManagerC_VKT::SpendCoin(int value) {
 }
 
 void DataManagerC_VKT::GetCoin(int value, int quantity) {
-    SetCoin_VKT(static_cast<int>(int64_t{Coin_VKT()} + value));
+    SetCoin_VKT(NumberExtension::SaturatingAdd(Coin_VKT(), value));
     OnGetCoin.Raise(quantity);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/platform/date_time.h"
 #include "framework/core/base_data.h"
+#include "framework/core/number_extension.h"
 
 /// A counted resource.
 class InventoryData : public BaseData {
@@ -16,7 +17,7 @@ public:
     int Quantity() const;
     /// The only change that is not announced.
     void StoreQuantity(int value);
-    void AddQuantity(int count) { SetQuantity(static_cast<int>(int64_t{Quantity()} + count)); }
+    void AddQuantity(int count) { SetQuantity(NumberExtension::SaturatingAdd(Quantity(), count)); }
     /// Announced as an addition, even when it is less.
     void SetQuantity(int value);
     /// False, and nothing changes, when there is too little.

@@ -1,6 +1,7 @@
 #include "data/records/item_data.h"
 
 #include "engine/content/fields.h"
+#include "framework/core/number_extension.h"
 #include "framework/core/prefs_store.h"
 #include "world/objects/items/item.h"
 
@@ -22,7 +23,7 @@ int ItemData_VKT::Quantity() const { return Prefs::GetInt(QuantityKey + ID); }
 void ItemData_VKT::SetQuantity(int value) { Prefs::SetInt(QuantityKey + ID, value); }
 
 void ItemData_VKT::Collect(int count) {
-    SetQuantity(static_cast<int>(int64_t{Quantity()} + count));
+    SetQuantity(NumberExtension::SaturatingAdd(Quantity(), count));
     OnCollect.Raise(*this, count);
 }
 

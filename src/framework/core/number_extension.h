@@ -1,12 +1,20 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace NumberExtension {
 
 /// Both ends included.
 inline bool InRange(float value, float min, float max) { return min <= value && value <= max; }
+
+/// Stops at the ends of the type's range, for counts that may come from a damaged save.
+inline int SaturatingAdd(int count, int added) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<int64_t>(int64_t{count} + added, Limits::min(), Limits::max()));
+}
 
 /// Mebibytes, rounded up.
 inline int GetMbSize(int64_t byteSize) { return static_cast<int>(std::ceil(static_cast<float>(byteSize) / 1048576)); }

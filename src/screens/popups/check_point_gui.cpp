@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/core/game_extensions.h"
+#include "framework/core/number_extension.h"
 #include "screens/popups/advert_gates.h"
 #include "services/remoteconfig/remote_datas.h"
 
@@ -47,7 +48,7 @@ void CheckPointGUI_VKT::SetUp() {
 
 void CheckPointGUI_VKT::Open() {
     BasePauseGUI::Open();
-    SetOpenCount(OpenCount() + 1);
+    SetOpenCount(NumberExtension::SaturatingAdd(OpenCount(), 1));
     if (OpenCount() >= AppRemoteDatas_VKT::Ins()->LevelShowRate && ApiRemoteData::Ins()->UseRate) {
         LumoExtension::GameExtensions::RateApp();
     }
@@ -62,7 +63,7 @@ void CheckPointGUI_VKT::Open() {
 
 void CheckPointGUI_VKT::AdvanceSkin(SkinData_VKT& skin) {
     const float from = skin.UnlockPercent();
-    skin.SetUnlockProgress(skin.UnlockProgress() + 1);
+    skin.SetUnlockProgress(NumberExtension::SaturatingAdd(skin.UnlockProgress(), 1));
     const float to = skin.UnlockPercent();
     if (skin.CanUnlock()) skin.Unlock();
 

@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/core/game_extensions.h"
+#include "framework/core/number_extension.h"
 #include "framework/core/vibrator.h"
 #include "framework/gui/gui_controller.h"
 #include "player/player.h"
@@ -51,7 +52,7 @@ void CheckPoint_VKT::OnPlayerEnter(Player_VKT& player) {
     Data->Reach();
 
     DataManagerC_VKT& saved = *DataManagerC_VKT::Ins();
-    saved.SetCheckPointCount(std::min(saved.CheckPointCount(), std::numeric_limits<int>::max() - 1) + 1);
+    saved.SetCheckPointCount(NumberExtension::SaturatingAdd(saved.CheckPointCount(), 1));
     Log::Info("CheckPoint count: {}", saved.CheckPointCount());
     Tweens::DelayedCall(this, 0.4f, AskForRatingThenShowPopup);
     Toggle(true);

@@ -14,6 +14,7 @@
 #include "engine/render/environment.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/audio/audio_settings.h"
+#include "framework/core/number_extension.h"
 #include "framework/core/pool.h"
 #include "framework/gui/gui_controller.h"
 #include "player/character/character_graphic.h"
@@ -60,7 +61,7 @@ void GameplayManager_VKT::OnStart() {
 Routine GameplayManager_VKT::IECountPlayTime() {
     while (true) {
         co_await Wait::Seconds(1);
-        SetPlayTime(std::min(PlayTime(), std::numeric_limits<int>::max() - 1) + 1);
+        SetPlayTime(NumberExtension::SaturatingAdd(PlayTime(), 1));
     }
 }
 

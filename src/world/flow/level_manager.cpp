@@ -4,6 +4,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/prefs.h"
 #include "framework/core/list_extension.h"
+#include "framework/core/number_extension.h"
 #include "world/flow/gameplay_manager.h"
 
 void LevelManager_VKT::Describe(Fields<LevelManager_VKT>& fields) {
@@ -40,7 +41,7 @@ void LevelManager_VKT::Restart() {
 
 void LevelManager_VKT::CollectExp(int exp) {
     OnCollectExp.Raise();
-    Prefs::SetInt(EXP_KEY, std::min<int64_t>(int64_t{TotalExp()} + exp, std::numeric_limits<int>::max()));
+    Prefs::SetInt(EXP_KEY, NumberExtension::SaturatingAdd(TotalExp(), exp));
     const int before = std::exchange(level, CalculateLevel(TotalExp()));
     OnUpdateExp.Raise(level, currentExp, LevelExp());
     if (level > before) OnLevelUp.Raise();

@@ -4,6 +4,7 @@
 #include "data/records/level_object_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/content/fields.h"
+#include "framework/core/number_extension.h"
 #include "framework/core/vibrator.h"
 #include "player/player.h"
 #include "player/player_health.h"
@@ -63,5 +64,5 @@ void Coin_VKT::OnTriggerEnter(Collider& other) {
     Object().SetActive(false);
     Feedback::Play(collectSound);
     DataManagerC_VKT& data = *DataManagerC_VKT::Ins();
-    data.SetCoin_VKT(data.Coin_VKT() + rewardValue);
+    data.SetCoin_VKT(NumberExtension::SaturatingAdd(data.Coin_VKT(), rewardValue));
 }
