@@ -18,9 +18,11 @@ protected:
         WriteContent("T.yaml", R"(
 entries:
   Red: {record: SkinData_VKT, ID: red, Manager: Datas/_List/Skins, TotalUnlockProgress: 4, DefaultUnlocked: true,
-        DefaultOwned: true}
-  Blue: {record: SkinData_VKT, ID: blue, Manager: Datas/_List/Skins, TotalUnlockProgress: 4}
-  Gold: {record: SkinData_VKT, ID: gold, Manager: Datas/_List/Skins, TotalUnlockProgress: 4}
+        DefaultOwned: true, ModelPrefab: Characters/Skins/Lumo}
+  Blue: {record: SkinData_VKT, ID: blue, Manager: Datas/_List/Skins, TotalUnlockProgress: 4,
+         ModelPrefab: Characters/Skins/Lumo}
+  Gold: {record: SkinData_VKT, ID: gold, Manager: Datas/_List/Skins, TotalUnlockProgress: 4,
+         ModelPrefab: Characters/Skins/Lumo}
   A: {record: ChapterData_VKT, ID: a, DefaultUnlock: true, Datas: [T/A1, T/A2]}
   B: {record: ChapterData_VKT, ID: b, Datas: [T/B1, T/B2, T/B3],
       Items: [T/Key], SaveDatas: [T/Lever], ItemCreators: [T/Crate], Obstacles: [T/Door]}
@@ -30,8 +32,8 @@ entries:
   B2: {record: RoomData_VKT, ID: b2, World: T/B}
   B3: {record: RoomData_VKT, ID: b3, World: T/B}
   Stray: {record: RoomData_VKT, ID: stray, World: T/A}
-  Key: {record: ItemData_VKT, ID: key, InfinityQuantity: false}
-  Axe: {record: ItemData_VKT, ID: axe}
+  Key: {record: ItemData_VKT, ID: key, Prefab: Prefabs/Items/Key, InfinityQuantity: false}
+  Axe: {record: ItemData_VKT, ID: axe, Prefab: Prefabs/Items/Key}
   Lever: {record: InteractData_VKT, ID: lever}
   Crate: {record: StateData_VKT, ID: crate}
   Door: {record: ObstacleData_VKT, ID: door, Datas: [T/Key, T/Axe]}

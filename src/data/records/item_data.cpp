@@ -14,7 +14,7 @@ constexpr char HoldingKey[] = "holding_item_id";
 
 void ItemData_VKT::Describe(Fields<ItemData_VKT>& fields) {
     fields.Inherit<BaseData>();
-    fields.Add("Prefab", &ItemData_VKT::Prefab);
+    fields.Add("Prefab", &ItemData_VKT::Prefab).Required();
     fields.Add("Holdable", &ItemData_VKT::Holdable);
     fields.Add("InfinityQuantity", &ItemData_VKT::InfinityQuantity);
 }

@@ -31,7 +31,7 @@ bool ShopData_VKT::IsUsing() const { return HasSameID(Manager->UsingID()); }
 
 void SkinData_VKT::Describe(Fields<SkinData_VKT>& fields) {
     fields.Inherit<ShopData_VKT>();
-    fields.Add("ModelPrefab", &SkinData_VKT::ModelPrefab);
+    fields.Add("ModelPrefab", &SkinData_VKT::ModelPrefab).Required();
     fields.Add("TotalUnlockProgress", &SkinData_VKT::TotalUnlockProgress).Required().Positive();
 }
 
@@ -41,7 +41,7 @@ void SkinData_VKT::SetUnlockProgress(int value) { Prefs::SetInt(ProgressKey + ID
 void HatData_VKT::Describe(Fields<HatData_VKT>& fields) {
     fields.Inherit<ShopData_VKT>();
     fields.Add("Slot", &HatData_VKT::Slot).AtLeast(0);
-    fields.Add("ModelPrefab", &HatData_VKT::ModelPrefab);
+    fields.Add("ModelPrefab", &HatData_VKT::ModelPrefab).Required();
 }
 
 void ListShopData_VKT::Describe(Fields<ListShopData_VKT>& fields) {

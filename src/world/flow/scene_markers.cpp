@@ -3,6 +3,12 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/content/fields.h"
 #include "engine/render/mesh_renderer.h"
+#include "world/objects/collectables/collectables.h"
+#include "world/objects/interactables/door.h"
+#include "world/objects/items/item_creator.h"
+#include "world/objects/obstacles/item_obstacle.h"
+#include "world/objects/traps/traps.h"
+#include "world/objects/zones/dynamic_group.h"
 
 void MapEdit_VKT::Describe(Fields<MapEdit_VKT>& fields) { fields.Add("renderers", &MapEdit_VKT::renderers); }
 

@@ -5,7 +5,15 @@
 #include "engine/scene/component.h"
 
 class AudioClip;
+class CollectItemObstacle_VKT;
+class Door_VKT;
+class DynamicGroup_VKT;
+class Exp_VKT;
+class Heart_VKT;
+class InteractableObject_VKT;
+class ItemCreator_VKT;
 class MeshRenderer;
+class TrapC_VKT;
 
 // Marks and aids for those who build the worlds. None does anything while the game runs.
 
@@ -29,10 +37,14 @@ public:
     static void Describe(Fields<WorldEdit_VKT>& fields);
 
 private:
-    using Objects = std::vector<Ref<SceneObject>>;
-
-    Objects staticObjects, dynamicGroups, pointLights, doors;
-    Objects itemCreators, interactableObjects, collectItemObstacles, expItems, heartItems;
+    std::vector<Ref<SceneObject>> staticObjects, pointLights;
+    std::vector<Ref<DynamicGroup_VKT>> dynamicGroups;
+    std::vector<Ref<Door_VKT>> doors;
+    std::vector<Ref<ItemCreator_VKT>> itemCreators;
+    std::vector<Ref<InteractableObject_VKT>> interactableObjects;
+    std::vector<Ref<CollectItemObstacle_VKT>> collectItemObstacles;
+    std::vector<Ref<Exp_VKT>> expItems;
+    std::vector<Ref<Heart_VKT>> heartItems;
     float lightmapScale = 3;
     Ref<AudioClip> doorOpenAudio;
 };
@@ -57,5 +69,5 @@ public:
     void Spawn() {}
 
 private:
-    Ref<SceneObject> trap;
+    Ref<TrapC_VKT> trap;
 };

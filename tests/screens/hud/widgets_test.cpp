@@ -151,7 +151,8 @@ TEST_F(HudWidgets, CoinsCountAtOnceAndFlyAfterAndTheClockRuns) {
 }
 
 TEST_F(HudWidgets, ACarriedItemHasACellWhileThereIsAnyOfIt) {
-    WriteContent("Datas/Pebble.yaml", "{record: ItemData_VKT, ID: pebble, InfinityQuantity: false}");
+    WriteContent("Datas/Pebble.yaml",
+                 "{record: ItemData_VKT, ID: pebble, Prefab: Prefabs/Items/Key, InfinityQuantity: false}");
     ItemData_VKT& pebble = *Resources::Load<ItemData_VKT>("Datas/Pebble");
     pebble.SetQuantity(1);
     pebble.Consume(1);
