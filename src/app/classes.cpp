@@ -20,7 +20,6 @@
 #include "world/enemies/classes.h"
 #include "world/flow/classes.h"
 #include "world/objects/classes.h"
-#include "world/objects/items/classes.h"
 
 void RegisterAllClasses(ClassRegistry& registry) {
     RegisterAnimationClasses(registry);
@@ -39,7 +38,6 @@ void RegisterAllClasses(ClassRegistry& registry) {
     RegisterDataClasses(registry);
     RegisterFlowClasses(registry);
     RegisterWorldObjectClasses(registry);
-    RegisterCarriedItemClasses(registry);
     RegisterEnemyClasses(registry);
     RegisterPlayerClasses(registry);
     RegisterRaceClasses(registry);

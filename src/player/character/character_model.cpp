@@ -28,10 +28,7 @@ void CharacterModel_VKT::OnSpawn() {
     animator->SetUnscale(false);  // it may last have been the shop's preview
 }
 
-void CharacterModel_VKT::OnRecycled() {
-    RecyclableObject::OnRecycled();
-    RemoveVehicle();
-}
+void CharacterModel_VKT::OnRecycled() { RemoveVehicle(); }
 
 const std::vector<Ref<SceneObject>>& CharacterModel_VKT::GetVehicleSlots(VehicleSlot slot) const {
     switch (slot) {

@@ -29,7 +29,7 @@ void CheckPointItem_VKT::Teleport() {
 }
 
 void MapGUI_VKT::Describe(Fields<MapGUI_VKT>& fields) {
-    fields.Inherit<BasePopupGUI>();
+    fields.Inherit<BasePauseGUI>();
     fields.Add("listItem", &MapGUI_VKT::listItem).Required();
 }
 

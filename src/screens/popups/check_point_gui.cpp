@@ -26,7 +26,7 @@ std::string Percentage(float fraction) { return fmt::format("{0}%", std::lrint(f
 }  // namespace
 
 void CheckPointGUI_VKT::Describe(Fields<CheckPointGUI_VKT>& fields) {
-    fields.Inherit<BasePopupGUI>();
+    fields.Inherit<BasePauseGUI>();
     fields.Add("nextButton", &CheckPointGUI_VKT::nextButton).Required();
     fields.Add("skinGroup", &CheckPointGUI_VKT::skinGroup).Required();
     fields.Add("skinUnlockedGroup", &CheckPointGUI_VKT::skinUnlockedGroup).Required();

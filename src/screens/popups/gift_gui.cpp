@@ -7,7 +7,7 @@
 #include "screens/popups/advert_gates.h"
 
 void OfferGUI::Describe(Fields<OfferGUI>& fields) {
-    fields.Inherit<BasePopupGUI>();
+    fields.Inherit<BasePauseGUI>();
     fields.Add("getButton", &OfferGUI::getButton).Required();
     fields.Add("closeButton", &OfferGUI::closeButton).Required();
 }

@@ -11,7 +11,7 @@
 #include "world/flow/level_manager.h"
 
 void UnlockSkinGUI_VKT::Describe(Fields<UnlockSkinGUI_VKT>& fields) {
-    fields.Inherit<BasePopupGUI>();
+    fields.Inherit<BasePauseGUI>();
     fields.Add("avatarImage", &UnlockSkinGUI_VKT::avatarImage).Required();
     fields.Add("nextButton", &UnlockSkinGUI_VKT::nextButton).Required();
     fields.Add("getSkinButton", &UnlockSkinGUI_VKT::getSkinButton).Required();
@@ -40,7 +40,7 @@ void UnlockSkinGUI_VKT::GetSkin() {
 }
 
 void LevelUpGUI_VKT::Describe(Fields<LevelUpGUI_VKT>& fields) {
-    fields.Inherit<BasePopupGUI>();
+    fields.Inherit<BasePauseGUI>();
     fields.Add("levelText", &LevelUpGUI_VKT::levelText).Required();
     fields.Add("unlockGroup", &LevelUpGUI_VKT::unlockGroup).Required();
     fields.Add("lockDatas", &LevelUpGUI_VKT::lockDatas);
@@ -81,7 +81,7 @@ void LevelUpGUI_VKT::Close() {
 }
 
 void RecoverGUI_VKT::Describe(Fields<RecoverGUI_VKT>& fields) {
-    fields.Inherit<BasePopupGUI>();
+    fields.Inherit<BasePauseGUI>();
     fields.Add("getButton", &RecoverGUI_VKT::getButton).Required();
 }
 

@@ -16,7 +16,7 @@
 using namespace LumoExtension;
 
 void SaveGameGUI_VKT::Describe(Fields<SaveGameGUI_VKT>& fields) {
-    fields.Inherit<BasePopupGUI>();
+    fields.Inherit<BasePauseGUI>();
     fields.Add("acceptButton", &SaveGameGUI_VKT::acceptButton).Required();
     fields.Add("noThanksButton", &SaveGameGUI_VKT::noThanksButton).Required();
     fields.Add("progressImage", &SaveGameGUI_VKT::progressImage).Required();
@@ -84,7 +84,7 @@ void SkipGUI_VKT::Accept() {
 std::string SkipGUI_VKT::AdsPlacement() const { return "skip_level_" + GameplayManager_VKT::Ins()->CurrentRoomID(); }
 
 void RipGUI_VKT::Describe(Fields<RipGUI_VKT>& fields) {
-    fields.Inherit<BasePopupGUI>();
+    fields.Inherit<BasePauseGUI>();
     fields.Add("replayButton", &RipGUI_VKT::replayButton).Required();
     fields.Add("loseSound", &RipGUI_VKT::loseSound);
 }

@@ -2,10 +2,10 @@
 
 #include "data/records/item_data.h"
 #include "data/records/level_object_data.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/core/pool.h"
 #include "world/flow/world_loader.h"
 
@@ -33,8 +33,8 @@ void InteractableObject_VKT::Interact(Player_VKT& player) {
     BeInteract(player);
     if (RequireItem) RequireItem->Consume(1);
     if (effect) effect->Play();
-    if (recylableEffect) LumoExtension::PoolObjects::Ins()->Spawn(recylableEffect, ActionPoint->Position());
-    LumoExtension::Audio::AudioManager::Ins()->PlaySFX(interactSound);
+    Feedback::Spawn(recylableEffect, ActionPoint->Position());
+    Feedback::Play(interactSound);
 }
 
 void InteractableTrigger_VKT::OnStart() {

@@ -4,16 +4,13 @@
 
 #include "engine/content/template.h"
 #include "player/character/character_types.h"
+#include "world/objects/feedback.h"
 
 class AudioClip;
 class InteractData_VKT;
 class ItemData_VKT;
 class ParticleSystem;
 class Player_VKT;
-namespace LumoExtension {
-class RecyclableObject;
-}
-
 /// Something that the player uses as soon as it is in reach. One with a record stays used.
 class InteractableObject_VKT : public Component {
 public:
@@ -43,7 +40,7 @@ private:
     bool saveState = false;  ///< For authors only: `data` decides.
     Ref<InteractData_VKT> data;
     Ref<ParticleSystem> effect;
-    Template<LumoExtension::RecyclableObject> recylableEffect;
+    Feedback::Effect recylableEffect;
     Ref<AudioClip> interactSound;
 };
 

@@ -13,6 +13,16 @@ void Toggler_VKT::Describe(Fields<Toggler_VKT>& fields) {
     fields.Operation("Close", &Toggler_VKT::CloseOnEvent);
 }
 
+void Toggler_VKT::Open(Callback finish) {
+    SetState(true);
+    Invoke(finish);
+}
+
+void Toggler_VKT::Close(Callback finish) {
+    SetState(false);
+    Invoke(finish);
+}
+
 void OpenTogglers(const std::vector<Ref<Toggler_VKT>>& togglers, Callback finish) {
     const auto countOne = [left = std::make_shared<size_t>(togglers.size()), finish] {
         if (--*left == 0) Invoke(finish);
@@ -26,16 +36,6 @@ void ActiveToggler_VKT::Describe(Fields<ActiveToggler_VKT>& fields) {
 }
 
 void ActiveToggler_VKT::SetState(bool isOpen) { Object().SetActive(isOpen != reverse); }
-
-void ActiveToggler_VKT::Open(Callback finish) {
-    SetState(true);
-    Invoke(finish);
-}
-
-void ActiveToggler_VKT::Close(Callback finish) {
-    SetState(false);
-    Invoke(finish);
-}
 
 void AnimationToggler_VKT::Describe(Fields<AnimationToggler_VKT>& fields) {
     fields.Inherit<Toggler_VKT>();
@@ -68,16 +68,6 @@ void GroupToggler_VKT::SetState(bool isOpen) {
         if (part) part->Play();
     }
     if (offGroup) offGroup->SetActive(!isOpen);
-}
-
-void GroupToggler_VKT::Open(Callback finish) {
-    SetState(true);
-    Invoke(finish);
-}
-
-void GroupToggler_VKT::Close(Callback finish) {
-    SetState(false);
-    Invoke(finish);
 }
 
 void TransformToggler_VKT::Describe(Fields<TransformToggler_VKT>& fields) {

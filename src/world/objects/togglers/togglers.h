@@ -20,8 +20,9 @@ public:
 
     /// At once, without a sound.
     virtual void SetState(bool isOpen) = 0;
-    virtual void Open(Callback finish = {}) = 0;
-    virtual void Close(Callback finish = {}) = 0;
+    /// `finish` runs when it is done: at once, unless its kind takes time.
+    virtual void Open(Callback finish = {});
+    virtual void Close(Callback finish = {});
 
 private:
     void OpenOnEvent() { Open(); }
@@ -37,8 +38,6 @@ public:
     static void Describe(Fields<ActiveToggler_VKT>& fields);
 
     void SetState(bool isOpen) override;
-    void Open(Callback finish = {}) override;
-    void Close(Callback finish = {}) override;
 
 private:
     bool reverse = false;
@@ -64,8 +63,6 @@ public:
     static void Describe(Fields<GroupToggler_VKT>& fields);
 
     void SetState(bool isOpen) override;
-    void Open(Callback finish = {}) override;
-    void Close(Callback finish = {}) override;
 
 private:
     Ref<SceneObject> onGroup;
