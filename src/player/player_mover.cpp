@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr float ProbeMargin =
-    0.01f;  ///< Probes are this much thinner than the body, so that a wall beside it is missed.
+/// Probes are this much thinner than the body, so that a wall beside it is missed.
+constexpr float ProbeMargin = 0.01f;
 constexpr float StickDistance = 0.3f;
 constexpr float StickVelocity = -1;
 constexpr float DeadlyFallVelocity = -5;

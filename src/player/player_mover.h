@@ -22,7 +22,7 @@ public:
     LayerMask DeadGroundLayer;
     CastConfig LadderCast, GroundCast;
 
-    // Only carried.
+    // For authors only.
     float RotationSpeed = 0, JumpForce = 8, FlySpeed = 0, FlyVelocity = 0, FlyVelocityUpdateSpeed = 0,
           FlyReduceSpeed = 0;
 };

@@ -25,7 +25,7 @@ class GameConfigs_VKT : public Asset {
 public:
     static void Describe(Fields<GameConfigs_VKT>& fields);
 
-    int MaxHealth = 0, InitHealth = 0, RecoverHealth = 0;  ///< Only carried: the player's health has its own.
+    int MaxHealth = 0, InitHealth = 0, RecoverHealth = 0;  ///< For authors only: the player's health has its own.
     Ref<GameAudioConfig_VKT> Audio;
     ViewConfigs TPSConfigs, FPSConfigs;
 };

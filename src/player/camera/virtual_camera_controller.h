@@ -39,9 +39,8 @@ private:
 
     std::vector<Ref<VirtualCamera>> cameras;
     float minFOV = 50, maxFOV = 80;
-    float bigShakeMagnitude = 2;       ///< "Big Shake", in degrees.
-    float smallShakeMagnitude = 0.6f;  ///< "Small Shake".
-    float smallShakeDuration = 0.2f;
+    float bigShakeMagnitude = 2, smallShakeMagnitude = 0.6f;  ///< Degrees.
+    float smallShakeDuration = 0.2f;                          ///< Game seconds.
 
     Ref<CameraBrain> mainCamera;
     Ref<VirtualCamera> currentCamera;

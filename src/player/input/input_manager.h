@@ -41,7 +41,7 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 
-    std::string ID;  ///< Which "Input Button" it is.
+    std::string ID;
 
 private:
     void OnUpdate() override;

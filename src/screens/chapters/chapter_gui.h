@@ -11,7 +11,7 @@ class LoadWorldGUI_VKT : public LumoExtension::GUI::BaseGUI {
 public:
     static void Describe(Fields<LoadWorldGUI_VKT>& fields);
 
-    Ref<ListChapterData_VKT> listWorldData;  ///< Only carried.
+    Ref<ListChapterData_VKT> listWorldData;  ///< For authors only.
 };
 
 /// The banner that names a chapter, and then closes itself.

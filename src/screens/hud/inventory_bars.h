@@ -49,7 +49,7 @@ private:
 
     Ref<LimitedInventory> inventoryData;
     Ref<Button> getButton;
-    Ref<SceneObject> spawnPos;  ///< Only carried, like `getPointBar`.
+    Ref<SceneObject> spawnPos;  ///< For authors only, like `getPointBar`.
     Ref<Text> quantityText;
     Ref<SceneObject> plusIcon;
     Ref<LumoExtension::UI::GetPointBar> getPointBar;

@@ -79,8 +79,7 @@ void Boss_VKT::Ready() {
 void Boss_VKT::Calculating() {
     PoliceBot_VKT::Calculating();
     PlayerAttack();
-    // A development key.
-    if (Input::WasPressed(Key::B)) {
+    if (Input::WasPressed(Key::B)) {  // a development key
         SetCurrentHP(0);
         Die();
     }

@@ -45,7 +45,7 @@ private:
     Ref<BossData_VKT> data;
     Ref<TransformToggler_VKT> door;  ///< Set when the scene starts; at the death, `dieViewGroup` has to open it.
     Ref<CameraViewGroup_VKT> dieViewGroup;
-    float timeWaitOpenDoor = 0;                    ///< Not read.
+    float timeWaitOpenDoor = 0;                    ///< For authors only.
     Ref<SceneObject> startTrigger;                 ///< Hidden once it is defeated.
     Ref<PlayerTriggerArea_VKT> startFightTrigger;  ///< Has it wait at `startFightPoint`.
     Ref<SceneObject> startFightPoint;

@@ -36,7 +36,7 @@ private:
     Ref<SceneObject> LookPoint, Head;  ///< The first is moved for the second to aim at.
     float lookSpeed = 5, lookDistance = 5, lookPosY = 5;
     bool defaultReady = true;
-    Ref<AudioClip> CatchSound;  ///< Not read.
+    Ref<AudioClip> CatchSound;  ///< For authors only.
 
     bool canMoveToPlayer = false;
     int guardIndex = -1;

@@ -81,8 +81,7 @@ void RocketLauncher_VKT::Describe(Fields<RocketLauncher_VKT>& fields) {
 }
 
 void RocketLauncher_VKT::OnUpdate() {
-    // A development key.
-    if (Input::WasPressed(Key::R)) launchDelayer.SetTimeDelay(0.2f);
+    if (Input::WasPressed(Key::R)) launchDelayer.SetTimeDelay(0.2f);  // a development key
 }
 
 void RocketLauncher_VKT::Attack(Boss_VKT& boss) {

@@ -32,7 +32,7 @@ private:
 
     RocketSpeedConfig moveSpeed;      ///< Metres a second.
     RocketSpeedConfig rotationSpeed;  ///< Easing rate, a second.
-    float lifeTime = 0;               ///< Not read.
+    float lifeTime = 0;               ///< For authors only.
     float damageRange = 0;
     float startHeight = 0;            ///< Of the climb.
     float startHeightOffset = 0;      ///< It aims this much higher, so as to get there.

@@ -30,7 +30,7 @@ private:
     Ref<SceneObject> Warning;     ///< Shown on patrol.
     bool reverseWarning = false;  ///< Shown in the chase instead.
     bool hideWarning = false;
-    LumoExtension::DelayCaller changePatrolPointCaller;  ///< Not read.
+    LumoExtension::DelayCaller changePatrolPointCaller;  ///< For authors only.
     size_t patrolPointIndex = 0;
 };
 

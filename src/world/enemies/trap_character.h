@@ -43,7 +43,7 @@ private:
     Ref<AudioClip> catchSound;
     float timeCatch = 0.5f;         ///< Real seconds from the grab to the shield offer.
     float timeAttack = 2;           ///< Game seconds from the hit to the release.
-    float timeActivePlayer = 0.5f;  ///< Not read.
+    float timeActivePlayer = 0.5f;  ///< For authors only.
     std::string TrapCharName;       ///< What the player is said to have died by.
     bool isAttacking = false;
 };
