@@ -92,7 +92,7 @@ TEST_F(HudWidgets, ALevelLockOpensAtItsLevelAndARestartShutsItEvenWhileItOpens) 
         return Data().Coin_VKT() < 100;
     };
     EXPECT_FALSE(buyShield());
-    LevelManager_VKT::Ins()->CollectExp(4);
+    LevelManager_VKT::Ins()->CollectExp(13);
     EXPECT_EQ(WordsOf<LevelBar_VKT>(), "Lv.2");
     EXPECT_FLOAT_EQ(FillOf<LevelBar_VKT>(), 0.2f);
 
@@ -102,7 +102,7 @@ TEST_F(HudWidgets, ALevelLockOpensAtItsLevelAndARestartShutsItEvenWhileItOpens) 
     EXPECT_EQ(WordsOf<LevelBar_VKT>(), "Lv.1");
     EXPECT_FALSE(buyShield());
 
-    LevelManager_VKT::Ins()->CollectExp(3);
+    LevelManager_VKT::Ins()->CollectExp(10);
     Play(1);
     EXPECT_TRUE(buyShield());
     EXPECT_TRUE(Find("JetpackBooster").GetInChildren<LevelLocker_VKT>());
