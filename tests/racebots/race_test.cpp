@@ -119,8 +119,13 @@ TEST_F(Race, TheCheckNamesTheAreasThatLeadNowhere) {
 class StillnessWatch {
 public:
     float Note(const ParkourBot& bot) {
-        auto& [place, since] = stands[&bot];
-        if (glm::distance(place, bot.Object().Position()) > 0.5f || !bot.IsConnected()) {
+        // One that is leaving may come back from the pool at the same place.
+        if (!bot.IsConnected()) {
+            stands.erase(&bot);
+            return 0;
+        }
+        auto& [place, since] = stands.try_emplace(&bot, bot.Object().Position(), Time::Now()).first->second;
+        if (glm::distance(place, bot.Object().Position()) > 0.5f) {
             place = bot.Object().Position();
             since = Time::Now();
         }
