@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "framework/gui/gui_controller.h"
 #include "player/player.h"
@@ -32,9 +33,13 @@ const std::map<std::string, std::string> WayOut = {
 
 std::vector<BasePopupGUI*> OpenPopups() {
     std::vector<BasePopupGUI*> popups;
-    for (const SceneObject* screen : GUIController::Ins()->Object().Children()) {
-        if (auto* popup = screen->ActiveSelf() ? screen->Get<BasePopupGUI>() : nullptr) popups.push_back(popup);
-    }
+    const auto collect = [&](const auto& screens) {
+        for (const SceneObject* screen : screens) {
+            if (auto* popup = screen->ActiveSelf() ? screen->Get<BasePopupGUI>() : nullptr) popups.push_back(popup);
+        }
+    };
+    collect(GUIController::Ins()->Object().Children());
+    collect(Scene::Roots());  // where a world places a screen of its own
     return popups;
 }
 
