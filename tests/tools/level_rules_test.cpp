@@ -1,0 +1,35 @@
+#include "check/level_rules.h"
+
+#include "support/playground.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+using LevelRules = Playground;
+
+// That the game's own content keeps every rule is the test `Content`.
+TEST_F(LevelRules, ReportWhatAWorldGetsWrong) {
+    const std::pair<std::string, std::string> mistakes[] = {
+        {"- {use: Kit/Traps/Spikes, at: [0, 0, 0]}", "reaches the start point of harbour_1"},
+        {"- {repeat: 2, use: Kit/Pickups/Exp, id: harbour_1_a, at: [$i * 5, 0, 9]}",
+         "harbour_1_a: this ID is used twice"},
+        {"- {use: Kit/Pickups/Exp, id: stray, at: [0, 0, 9]}", "does not list stray"},
+        {"- {use: Kit/Things/Door, id: harbour_door, at: [0, 0, 9]}", "is not found in this room"},
+    };
+    WriteWorld("Harbour");
+    const std::vector<std::string> before = CheckLevelRules();
+    EXPECT_THAT(before, Contains(HasSubstr("a room needs a route")));
+    EXPECT_THAT(before, Contains(HasSubstr("a world needs a gate")));
+
+    for (const auto& [objects, finding] : mistakes) {
+        EXPECT_THAT(before, Not(Contains(HasSubstr(finding))));
+        WriteWorld("Harbour", objects);
+        Relaunch();
+        EXPECT_THAT(CheckLevelRules(), Contains(HasSubstr(finding)));
+    }
+}
+
+}  // namespace
