@@ -16,8 +16,8 @@ TEST_F(LevelRules, ReportWhatAWorldGetsWrong) {
         {"- {use: Kit/Traps/Spikes, at: [0, 0, 0]}", "reaches the start point of harbour_1"},
         {"- {repeat: 2, use: Kit/Pickups/Exp, id: harbour_1_a, at: [$i * 5, 0, 9]}",
          "harbour_1_a: this ID is used twice"},
-        {"- {use: Kit/Pickups/Exp, id: stray, at: [0, 0, 9]}", "does not list stray"},
-        {"- {use: Kit/Things/Door, id: harbour_door, at: [0, 0, 9]}", "is not found in this room"},
+        {"- {use: Kit/Things/Item, id: stray, at: [0, 0, 9]}", "does not list stray"},
+        {"- {use: Kit/Pickups/Coin, at: [0, 0, 9], scale: 0.3}", "Coin: a trigger is at least 1 m thick"},
     };
     WriteWorld("Harbour");
     const std::vector<std::string> before = CheckLevelRules();

@@ -120,6 +120,8 @@ void CheckTriggers(Roots scene, Findings& findings) {
         findings.Require(colliders.size() == 1, *component, "the player's dispatch needs exactly one collider on it");
         // A trap is also met through contacts, which find what is passed through however thin it is.
         if (colliders.empty() || IsAnyOf<TrapC_VKT>(component)) continue;
+        // What lies in a chest has its size only once that is open.
+        if (component->Object().GetInParents<Chest_VKT>()) continue;
         const Vector3 size = colliders.front()->WorldVolume().bounds.Size();
         findings.Require(std::min({size.x, size.y, size.z}) > 0.99f, *component, "a trigger is at least 1 m thick");
     }
