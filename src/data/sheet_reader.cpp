@@ -24,7 +24,7 @@ std::string Trimmed(const std::string& cell) {
 }
 
 std::optional<SheetData> ReadAnswer(const std::string& sheetName, const Web::Response& response) {
-    const std::optional<SheetData> sheet = response.Succeeded() ? Json::Read<SheetData>(response.text) : std::nullopt;
+    std::optional<SheetData> sheet = response.Succeeded() ? Json::Read<SheetData>(response.text) : std::nullopt;
     // The answer for a blank sheet has no values, but it still has its range.
     if (!sheet || (sheet->range.empty() && sheet->values.empty())) {
         Log::Error("Sheet {} could not be read: {}", sheetName,

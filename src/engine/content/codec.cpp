@@ -113,9 +113,10 @@ std::pair<Referable*, const Schema::Operation*> FindOperation(const Binding& bin
     if (dot == std::string::npos) return {binding.target, objectSchema.FindOperation(binding.call)};
 
     const ClassInfo* info = Engine::Current().Options().classes->Find(binding.call.substr(0, dot));
-    for (const auto& component : binding.target->Components()) {
-        if (!info || TypeName(typeid(*component.get())) != info->name) continue;
-        return {component.get(), info->schema().FindOperation(binding.call.substr(dot + 1))};
+    for (const auto& owned : binding.target->Components()) {
+        Component* component = owned.get();
+        if (!info || TypeName(typeid(*component)) != info->name) continue;
+        return {component, info->schema().FindOperation(binding.call.substr(dot + 1))};
     }
     return {};
 }

@@ -11,6 +11,7 @@ namespace {
 constexpr float CellSize = NavTile::CellSize;
 constexpr float CellHeight = 0.05f;
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): lengths are positive, and std::lround is not constexpr
 constexpr int InCells(float length, float cell) { return static_cast<int>(length / cell + 0.5f); }
 
 constexpr int Border = InCells(NavTile::Margin, CellSize);

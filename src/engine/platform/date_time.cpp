@@ -49,7 +49,8 @@ int DateTime::Month() const { return unsigned{CalendarDay(ticks).month()}; }
 int DateTime::Day() const { return unsigned{CalendarDay(ticks).day()}; }
 
 DateTime DateTime::AddSeconds(double seconds) const {
-    const double change = std::clamp<double>(seconds * TicksPerSecond, -LastTick, LastTick);
+    constexpr auto Most = static_cast<double>(LastTick);
+    const double change = std::clamp(seconds * TicksPerSecond, -Most, Most);
     return Clamped(ticks + std::llround(change), kind);
 }
 

@@ -3,6 +3,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/core/engine_local.h"
 #include "engine/platform/application.h"
 #include "engine/render/draw_stats.h"
@@ -160,6 +162,7 @@ void VertexArray::SetLayout(const Buffer& buffer, std::initializer_list<int> com
     uintptr_t offset = 0;
     for (const int count : components) {
         glEnableVertexAttribArray(location);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer
         glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
         glVertexAttribDivisor(location++, perInstance);
         offset += count * sizeof(float);

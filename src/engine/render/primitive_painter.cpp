@@ -1,5 +1,7 @@
 #include "engine/render/primitive_painter.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/names.h"
 #include "engine/render/primitive_shaders.h"
 

@@ -23,7 +23,8 @@ public:
     void End() { Expire(); }
 
     void Advance(double seconds) {
-        if (!Seek(elapsed += seconds) || IsOver()) return;
+        elapsed += seconds;
+        if (!Seek(elapsed) || IsOver()) return;
         End();
         Invoke(onComplete);
     }

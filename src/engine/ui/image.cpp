@@ -44,7 +44,7 @@ void Image::SetNativeSize() {
 }
 
 Rect Image::Area() const {
-    const Rect whole = GetRectTransform().LocalRect();
+    Rect whole = GetRectTransform().LocalRect();
     if (!sprite || !preserveAspect) return whole;
     const Vector2 ratio = whole.size / sprite->NativeSize();
     const Vector2 size = sprite->NativeSize() * std::min(ratio.x, ratio.y);

@@ -64,11 +64,13 @@ void ScrollSnapRect::SetPagePositions() {
     const Vector2 forwards = axis * Vector2(1, -1);
     _fastSwipeThresholdMaxLimit = extent;
     _container->SetSizeDelta(axis * static_cast<float>(length));
-    _container->SetAnchoredPosition(axis * static_cast<float>(length / 2));
+    const int middle = length / 2;
+    _container->SetAnchoredPosition(axis * static_cast<float>(middle));
 
     _pagePositions.clear();
     for (int i = 0; i < _pageCount; ++i) {
-        const Vector2 place = forwards * static_cast<float>(i * extent - length / 2 + extent / 2);
+        const int offset = i * extent - middle + extent / 2;
+        const Vector2 place = forwards * static_cast<float>(offset);
         if (auto* page = _container->Object().Children()[i]->Get<RectTransform>()) page->SetAnchoredPosition(place);
         _pagePositions.push_back(-place);
     }

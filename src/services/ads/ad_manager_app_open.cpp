@@ -5,7 +5,7 @@
 
 namespace API::Ads {
 
-constexpr Sdk::AdFormat Format = Sdk::AdFormat::AppOpen;
+constexpr Sdk::AdFormat AppOpenFormat = Sdk::AdFormat::AppOpen;
 
 void AdManager::StartFirstAOAWindow() {
     timeFirstLoadAOA = Time::Now();
@@ -17,7 +17,7 @@ void AdManager::StartFirstAOAWindow() {
 }
 
 void AdManager::RequestAppOpen() {
-    Sdk::AdCallbacks& callbacks = Listen(Format);
+    Sdk::AdCallbacks& callbacks = Listen(AppOpenFormat);
     callbacks.OnLoaded.Subscribe(this, &AdManager::CheckFirstShowAOA);
     callbacks.OnLoadFailed.Subscribe(this, [this](const Sdk::AdInfo&, const Sdk::AdError& error) {
         Print(fmt::format("LoadAOAFailed: {0} {1} - {2}", EnumName(error.code), error.loadFailureInfo, error.message));
@@ -38,7 +38,7 @@ void AdManager::RequestAppOpen() {
     LoadAppOpen();
 }
 
-void AdManager::LoadAppOpen() { Sdk::Adverts().Load(Format, Configs().Mediation.AppOpenAdsID); }
+void AdManager::LoadAppOpen() { Sdk::Adverts().Load(AppOpenFormat, Configs().Mediation.AppOpenAdsID); }
 
 void AdManager::CheckFirstShowAOA() {
     const auto waited = static_cast<float>(Time::Now() - timeFirstLoadAOA);
@@ -62,10 +62,10 @@ void AdManager::ShowAppOpen(const std::string& location) {
         return;
     }
     const std::string& unitID = Configs().Mediation.AppOpenAdsID;
-    const bool ready = Sdk::Adverts().IsReady(Format, unitID);
+    const bool ready = Sdk::Adverts().IsReady(AppOpenFormat, unitID);
     OnCallShowAds.Raise(AdName::AOA, location, ready);
     if (!ready) return;
-    Sdk::Adverts().Show(Format, unitID, location);
+    Sdk::Adverts().Show(AppOpenFormat, unitID, location);
     IsAdsLeaveApp = true;
 }
 

@@ -7,7 +7,7 @@
 namespace API::Ads {
 namespace {
 
-constexpr Sdk::AdFormat Format = Sdk::AdFormat::Interstitial;
+constexpr Sdk::AdFormat InterstitialFormat = Sdk::AdFormat::Interstitial;
 /// The wait before another load doubles this many times.
 constexpr int MostRetryDoublings = 6;
 
@@ -19,7 +19,7 @@ std::string Summary(const std::string& unitID, const Sdk::AdInfo& advert) {
 
 void AdManager::RequestFull() {
     if (!CanRequestFull() || IsInterReady()) return;
-    Sdk::AdCallbacks& callbacks = Listen(Format);
+    Sdk::AdCallbacks& callbacks = Listen(InterstitialFormat);
     callbacks.OnLoaded.Subscribe(this, [this](const Sdk::AdInfo& advert) {
         curRetryFull = 0;
         Print("AdLoaded " + Summary(Configs().Mediation.InterID, advert));
@@ -45,9 +45,9 @@ void AdManager::RequestFull() {
     LoadFull();
 }
 
-void AdManager::LoadFull() { Sdk::Adverts().Load(Format, Configs().Mediation.InterID); }
+void AdManager::LoadFull() { Sdk::Adverts().Load(InterstitialFormat, Configs().Mediation.InterID); }
 
-bool AdManager::IsInterReady() const { return Sdk::Adverts().IsReady(Format, Configs().Mediation.InterID); }
+bool AdManager::IsInterReady() const { return Sdk::Adverts().IsReady(InterstitialFormat, Configs().Mediation.InterID); }
 
 bool AdManager::CheckTimeBetweenShowFull() const {
     const double left = lastTimeShowFull + RemoteSettings.TimeBetweenShowFull - Time::Real();
@@ -63,7 +63,7 @@ void AdManager::ShowFull(const std::string& location, Callback finish) {
             IsAdsLeaveApp = true;
             ResetTimeShowFull();
             Print("Show inter: " + Configs().Mediation.InterID);
-            Sdk::Adverts().Show(Format, Configs().Mediation.InterID, location);
+            Sdk::Adverts().Show(InterstitialFormat, Configs().Mediation.InterID, location);
             return;
         }
     }

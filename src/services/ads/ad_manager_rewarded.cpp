@@ -3,11 +3,11 @@
 
 namespace API::Ads {
 
-constexpr Sdk::AdFormat Format = Sdk::AdFormat::Rewarded;
+constexpr Sdk::AdFormat RewardedFormat = Sdk::AdFormat::Rewarded;
 
 void AdManager::RequestRewardedVideo() {
     if (!CanRequestVideo() || IsRewardedReady()) return;
-    Sdk::AdCallbacks& callbacks = Listen(Format);
+    Sdk::AdCallbacks& callbacks = Listen(RewardedFormat);
     callbacks.OnLoaded.Subscribe(this, [this](auto&&) { currentRetryRewardedVideo = 0; });
     callbacks.OnLoadFailed.Subscribe(this, [this](const Sdk::AdInfo&, const Sdk::AdError& error) {
         Print(fmt::format("Rewarded ad failed to load with error code: {}", EnumName(error.code)));
@@ -34,9 +34,11 @@ void AdManager::RequestRewardedVideo() {
     LoadRewardedVideo();
 }
 
-void AdManager::LoadRewardedVideo() { Sdk::Adverts().Load(Format, Configs().Mediation.RewardedID); }
+void AdManager::LoadRewardedVideo() { Sdk::Adverts().Load(RewardedFormat, Configs().Mediation.RewardedID); }
 
-bool AdManager::IsRewardedReady() const { return Sdk::Adverts().IsReady(Format, Configs().Mediation.RewardedID); }
+bool AdManager::IsRewardedReady() const {
+    return Sdk::Adverts().IsReady(RewardedFormat, Configs().Mediation.RewardedID);
+}
 
 void AdManager::ShowRewardedVideo(const std::string& location, std::function<void(bool)> finish) {
     OnCompleteMethod = finish;
@@ -47,7 +49,7 @@ void AdManager::ShowRewardedVideo(const std::string& location, std::function<voi
     } else if (IsRewardedReady()) {
         IsAdsLeaveApp = true;
         Print("Show vd: " + Configs().Mediation.RewardedID);
-        Sdk::Adverts().Show(Format, Configs().Mediation.RewardedID, location);
+        Sdk::Adverts().Show(RewardedFormat, Configs().Mediation.RewardedID, location);
     } else {
         LoadRewardedVideo();
         Invoke(finish, false);

@@ -20,8 +20,8 @@ protected:
     }
 
     void Listen() {
-        Boss_VKT::OnStartAttack.Subscribe(this, [this](const std::string&) { isBarUp = true; });
-        Boss_VKT::OnEndAttack.Subscribe(this, [this] { isBarUp = false; });
+        Boss_VKT::OnStartAttack.Subscribe(&bar, [this](const std::string&) { isBarUp = true; });
+        Boss_VKT::OnEndAttack.Subscribe(&bar, [this] { isBarUp = false; });
     }
 
     /// Over the porch, up to the face scene.
@@ -40,6 +40,7 @@ protected:
     bool IsDoorOpen() { return Find("Leaf").Position().y > 4; }
     static int Launchers() { return Resources::Load<ItemData_VKT>("Datas/Boss/Launcher")->Quantity(); }
 
+    Referable bar;
     bool isBarUp = false;
 };
 
