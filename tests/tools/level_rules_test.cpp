@@ -17,7 +17,7 @@ TEST_F(LevelRules, ReportWhatAWorldGetsWrong) {
         {"- {repeat: 2, use: Kit/Pickups/Exp, id: harbour_1_a, at: [$i * 5, 0, 9]}",
          "harbour_1_a: this ID is used twice"},
         {"- {use: Kit/Things/Item, id: stray, at: [0, 0, 9]}", "does not list stray"},
-        {"- {use: Kit/Pickups/Coin, at: [0, 0, 9], scale: 0.3}", "Coin: a trigger is at least 1 m thick"},
+        {"- {use: Kit/Pickups/Exp, id: small, at: [0, 0, 9], scale: 0.3}", "Exp: a trigger is at least 1 m thick"},
     };
     WriteWorld("Harbour");
     const std::vector<std::string> before = CheckLevelRules();

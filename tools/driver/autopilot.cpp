@@ -68,7 +68,7 @@ bool Autopilot::RefuseOffers() {
     const std::string name = popups[Time::FrameCount() / 8 % popups.size()]->GuiName();
     try {
         Thumbs::Tap(FindTapPoint(name + "." + (WayOut.contains(name) ? WayOut.at(name) : "closeButtons")));
-    } catch (const CommandError&) {
+    } catch (const CommandError&) {  // NOLINT(bugprone-empty-catch)
         // Some popups show their way out only after a while.
     }
     return true;

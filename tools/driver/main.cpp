@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
             if (line.find_first_not_of(" \t\r") == line.npos) continue;
             const Value answer = Execute(game, line);
             if (answer.Find("error")) status = 1;
-            std::cout << answer.ToJson() << std::endl;
+            std::cout << answer.ToJson() << '\n' << std::flush;
         }
         return status;
     });

@@ -46,7 +46,8 @@ void Monkey::DoSomething() {
     };
     int draw = random.Range(0, 100);
     for (const auto& [percent, act] : Chances) {
-        if ((draw -= percent) >= 0) continue;
+        draw -= percent;
+        if (draw >= 0) continue;
         (this->*act)();
         break;
     }

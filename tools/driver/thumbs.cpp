@@ -26,7 +26,7 @@ template <class Handler>
 std::optional<Vector2> PointOver() {
     for (float y : {0.4f, 0.3f, 0.55f, 0.2f}) {
         for (float x : {0.2f, 0.6f, 0.3f, 0.7f}) {
-            const Vector2 point = Screen::Size() * Vector2{x, y};
+            Vector2 point = Screen::Size() * Vector2{x, y};
             const Graphic* hit = Pointers::Raycast(point);
             if (hit && hit->Object().GetInParents<Handler>()) return point;
         }

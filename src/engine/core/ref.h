@@ -51,7 +51,8 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : pointer(target), lifetime(target ? target->GetLifetime() : Lifetime{}) {}
     template <class U>
-    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : pointer(other.Get()), lifetime(other.GetLifetime()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other)
+        : pointer(other.Get()), lifetime(other.GetLifetime()) {}
     /// For an interface, which lives as long as the object that implements it.
     Ref(T* face, const Referable& object) : pointer(face), lifetime(object.GetLifetime()) {}
 

@@ -5,8 +5,8 @@
 
 /// What an object is to casts, contacts and cameras. Children do not inherit it.
 enum class Layer : uint8_t {
-    Default,    ///< Solid scenery that can be stood on and climbed.
-    Wall,       ///< Solid, but never a ledge.
+    Default,  ///< Solid scenery that can be stood on and climbed.
+    Wall,     ///< Solid, but never a ledge.
     Ladder,
     Hazard,
     Trigger,

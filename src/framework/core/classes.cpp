@@ -4,8 +4,8 @@
 #include "framework/core/animation_event_trigger.h"
 #include "framework/core/camera_extension.h"
 #include "framework/core/editor_tools.h"
-#include "framework/core/objects_sort.h"
 #include "framework/core/locked_feature_data.h"
+#include "framework/core/objects_sort.h"
 #include "framework/core/pool.h"
 
 using namespace LumoExtension;

@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "framework/core/date_time_extension.h"
 #include "framework/core/lumo_logger.h"
+#include "framework/core/number_extension.h"
 #include "framework/core/player_datas.h"
 #include "framework/gui/gui_controller.h"
 #include "framework/gui/rate_gui.h"
@@ -39,14 +40,14 @@ void SetMobileFPS() {
 void CheckFirstSession() {
     const DateTime now = DateTime::Now();
     isFirstSessionInDay = DateTimeExtension::IsDayAfter(now, PlayerDatas::LastTimeLogin());
-    if (*isFirstSessionInDay) PlayerDatas::SetDayLogin(PlayerDatas::DayLogin() + 1);
+    if (*isFirstSessionInDay) PlayerDatas::SetDayLogin(NumberExtension::SaturatingAdd(PlayerDatas::DayLogin(), 1));
     PlayerDatas::SetLastTimeLogin(now);
 }
 
 bool IsFirstSessionInDay() { return *isFirstSessionInDay; }
 
 void RateApp(Callback finish) {
-    PlayerDatas::SetRateCount(PlayerDatas::RateCount() + 1);
+    PlayerDatas::SetRateCount(NumberExtension::SaturatingAdd(PlayerDatas::RateCount(), 1));
     const bool asks = CanRate() && !PlayerDatas::IsRatedApp();
     if (auto* dialog = asks ? GUI::GUIController::Ins()->Open<GUI::RateGUI>() : nullptr) {
         dialog->CloseCallback = std::move(finish);

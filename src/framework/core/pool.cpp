@@ -9,9 +9,8 @@ void RecyclableObject::Describe(Fields<RecyclableObject>& fields) {
     fields.Add("unscaledTime", &RecyclableObject::unscaledTime);
     fields.Add("timeAutoRecycle", &RecyclableObject::timeAutoRecycle).AtLeast(0);
     fields.Add("poolName", &RecyclableObject::poolName);
-    fields.Check("", "an object may carry only one", [](const RecyclableObject& self) {
-        return self.Object().GetAll<RecyclableObject>().size() == 1;
-    });
+    fields.Check("", "an object may carry only one",
+                 [](const RecyclableObject& self) { return self.Object().GetAll<RecyclableObject>().size() == 1; });
 }
 
 void RecyclableObject::Recycle() {
