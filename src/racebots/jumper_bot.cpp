@@ -33,7 +33,9 @@ void JumperBot_VKT::OnStart() {
 }
 
 void JumperBot_VKT::OnConnected() {
-    graphic->ChangeModel(*JumperBotManager_VKT::Ins()->GetRandomSkinData());
+    const SkinData_VKT* skin = JumperBotManager_VKT::Ins()->GetRandomSkinData();
+    if (!skin) return;
+    graphic->ChangeModel(*skin);
     graphic->ToggleView(true);
     Animator().ChangeCarryType(CarryType::Normal);  // the model may last have been the player's
 }
@@ -81,6 +83,7 @@ void JumperBot_VKT::OnDrawMarkers() {
 }
 
 void JumperBot_VKT::DoOffMeshLink(Vector3 destination, SceneObject& link, Callback finish) {
+    if (!graphic->Model()) return Controller().Jump(destination, link, finish);  // a climb waits for its clip
     const auto cross = [&](Routine crossing) { crossRoutine = StartRoutine(IECross(std::move(crossing), finish)); };
     if (const auto* climb = link.Get<ClimbLink>()) {
         const bool isLadder = climb->ClimbType == ClimbLinkType::Lader;

@@ -13,7 +13,7 @@ class SkinData_VKT;
 /// Ties the race to the game: the player's stage, the worlds' areas, and the skins that runners wear.
 class JumperBotManager_VKT : public LumoExtension::Singleton<JumperBotManager_VKT> {
 public:
-    /// Every skin, owned or not, comes once before any comes again.
+    /// Every skin, owned or not, comes once before any comes again. None for an entry that is no skin.
     SkinData_VKT* GetRandomSkinData();
     void OnUpdatePlayerName(std::string name) { playerProfile.Name = std::move(name); }
 

@@ -1,3 +1,5 @@
+#include "data/data_manager.h"
+#include "data/records/shop_data.h"
 #include "engine/navigation/nav_mesh_parts.h"
 #include "race_stage.h"
 
@@ -106,6 +108,15 @@ TEST_F(Runner, WhoseStageLiesBeforeTheFirstAreaStillFinishes) {
     BootRace(Gap() + Area(1));
     const ParkourBot& bot = race().CreateBot({-1, 1});
     EXPECT_TRUE(PlayUntil([&] { return bot.IsInPool(); }, 15));
+}
+
+TEST_F(Runner, ThatIsDealtNoSkinStillFinishes) {
+    BootRace(Tower(1.8f) + Area(1));
+    DataManagerC_VKT& data = *DataManagerC_VKT::Ins();
+    data.ShopSkins->Datas = data.Hats->Datas;
+    const ParkourBot& bot = race().CreateBot({0, 1});
+    ASSERT_EQ(bot.Object().GetInChildren<Animator>(true), nullptr);
+    EXPECT_TRUE(PlayUntil([&] { return bot.IsInPool(); }, 12));
 }
 
 TEST_F(Runner, SprintsAfterABoostTriggerForAWhile) {
