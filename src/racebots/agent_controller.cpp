@@ -156,7 +156,7 @@ Quaternion AgentController::GetTargetLook() const {
 }
 
 void AgentController::OnDrawMarkers() {
-    if (corner.size() >= 2) Markers::WireSphere(corner[1], 0.5f, {});
+    if (corner.size() >= 2) Markers::Sphere(corner[1], 0.5f, {});
 }
 
 }  // namespace NPBot

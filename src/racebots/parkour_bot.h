@@ -30,6 +30,20 @@ public:
     void SetPriority(int priority);
     void Test(ParkourTestType type);
 
+    void UpdateArea();
+    /// With `init` it is put at the area's start; otherwise it has walked there.
+    void StartNewArea(bool init);
+    void SkipArea();
+    void SetUpNextGroup();
+    bool IsReachTarget(Vector3 point) const;
+    void CompleteTarget();
+    BotSuicidePoint* GetSuicidePoint() const;
+
+    void SetAlive();
+    void ResetDelayer();
+    void GetNewName();
+    void PlaySmokeEffect() const;
+
     /// Runs straight on, over an edge.
     void FallSuicide(Callback finish);
     void CrashSuicide(Callback finish, float distance);
@@ -74,19 +88,6 @@ private:
     void OnUpdate() override;
     void OnFixedUpdate() override { stateMachine.CurrentState().PhysicsUpdate(); }
 
-    void UpdateArea();
-    /// With `init` it is put at the area's start; otherwise it has walked there.
-    void StartNewArea(bool init);
-    void SkipArea();
-    void SetUpNextGroup();
-    bool IsReachTarget(Vector3 point) const;
-    void CompleteTarget();
-    BotSuicidePoint* GetSuicidePoint() const;
-
-    void SetAlive();
-    void ResetDelayer();
-    void GetNewName();
-    void PlaySmokeEffect() const;
     /// Takes the runner from its agent, and answers the speed that it had.
     float BeginSuicide();
     Routine IEFall(Callback finish);
