@@ -27,13 +27,17 @@ void SelectLevelItemRow::Describe(Fields<SelectLevelItemRow>& fields) {
 
 void SelectLevelItemRow::UpdateScrollObject(const ListSelectLevelItemData& item, int index) {
     RecyclingRow::UpdateScrollObject(item, index);
+    if (!isInit) Init();
     SetUp(item);
     Log::Info("{}", item.datas.size());
     isInit = true;
 }
 
+void SelectLevelItemRow::Init() {
+    for (SelectLevelItem* cell : selectLevelItemParent->GetAllInChildren<SelectLevelItem>()) cells.push_back(cell);
+}
+
 void SelectLevelItemRow::SetUp(const ListSelectLevelItemData& item) {
-    const std::vector<SelectLevelItem*> cells = selectLevelItemParent->GetAllInChildren<SelectLevelItem>();
     for (size_t i = 0; i < std::min(cells.size(), item.datas.size()); ++i) cells[i]->SetUp(item.datas[i]);
 }
 

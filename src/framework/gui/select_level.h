@@ -36,9 +36,12 @@ public:
     bool IsInit() const { return isInit; }
 
 private:
+    /// Before its first row.
+    void Init();
     void SetUp(const ListSelectLevelItemData& item);
 
     Ref<SceneObject> selectLevelItemParent;
+    std::vector<Ref<SelectLevelItem>> cells;
     bool isInit = false;
 };
 

@@ -9,6 +9,7 @@ namespace LumoExtension::GUI {
 
 void Timer::Describe(Fields<Timer>& fields) {
     fields.Add("type", &Timer::type);
+    fields.Add("countDownText", &Timer::countDownText);
     fields.Needs<Text>();
 }
 
