@@ -29,9 +29,19 @@ Detail DetailFor(const Primitive& primitive, float pixelsPerMetre) {
     return pixels > 10 ? Detail::Medium : pixels > 4.5f ? Detail::Coarse : Detail::Silhouette;
 }
 
+/// Every kind in view costs a draw call, so the rarer ones make do with fewer steps of detail.
+PrimitiveKind Commonest(PrimitiveKind kind) {
+    const bool patterned = kind.pattern != Pattern::None, round = kind.shape != Shape::Box;
+    if (patterned && (round || kind.shadowed)) kind.detail = std::min(kind.detail, Detail::Medium);
+    if (patterned && round && kind.shadowed) kind.detail = Detail::Fine;
+    if (!patterned && kind.shadowed) kind.detail = std::min(kind.detail, Detail::Coarse);
+    return kind;
+}
+
 Detail ShadowDetailFor(const Primitive& primitive) {
     if (primitive.shape == Shape::Box) return Detail::Silhouette;
-    return DetailFor(primitive, View::ShadowMapSide / (2 * View::ShadowReach));
+    const Detail detail = DetailFor(primitive, View::ShadowMapSide / (2 * View::ShadowReach));
+    return detail == Detail::Coarse ? Detail::Silhouette : detail;
 }
 
 }  // namespace
@@ -85,9 +95,9 @@ void DrawList::Add(const Primitive& primitive, std::optional<int> blendQueue) {
     if (!isSeen) return;
 
     const float depth = view->Depth(primitive.bounds.center);
-    const PrimitiveKind kind{primitive.shape,
-                             DetailFor(primitive, view->PixelsPerMetre(depth - primitive.bounds.radius / 2)),
-                             primitive.pattern, shadows && view->shadowFrustum.Touches(primitive.bounds)};
+    const Detail detail = DetailFor(primitive, view->PixelsPerMetre(depth - primitive.bounds.radius / 2));
+    const bool shadowed = shadows && view->shadowFrustum.Touches(primitive.bounds);
+    const PrimitiveKind kind = Commonest({primitive.shape, detail, primitive.pattern, shadowed});
     if (isBlended) {
         blended.push_back({depth, blendQueue.value_or(Material::TransparentQueue), kind, index});
     } else {
