@@ -77,6 +77,13 @@ AreaIndex ParkourAreaManager::CalculateIndex(int playerStage, const BotStartConf
     return {start, end};
 }
 
+bool ParkourAreaManager::SkipsAll(AreaIndex index) const {
+    for (int stage = index.Start; stage < index.End; ++stage) {
+        if (const ParkourArea* area = GetArea(stage); area && !area->Skip) return false;
+    }
+    return true;
+}
+
 AreaIndex ParkourAreaManager::ClampIndex(AreaIndex index) const {
     return {std::max(FirstAreaIndex, index.Start), std::min(index.End, LastAreaIndex())};
 }

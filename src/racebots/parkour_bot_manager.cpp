@@ -32,7 +32,10 @@ void ParkourBotManager::OnUpdate() {
 
 void ParkourBotManager::CheckCreateBot() {
     if (!CanCreateBot()) return;
-    const ParkourBot& bot = CreateBot(GetIndex());
+    const AreaIndex index = GetIndex();
+    // It would leave as it joined, and the next would follow in every frame, each with its two toasts.
+    if (ParkourAreaManager::Ins()->SkipsAll(index)) return;
+    const ParkourBot& bot = CreateBot(index);
     if (std::ssize(createdBots) >= minBotNum) OnConnectNotify.Raise(bot.Profile().Name, true);
 }
 

@@ -49,6 +49,15 @@ TEST_F(Race, FillsUpAnnouncingAllButTheFirstAndEmptiesSilentlyForAnotherWorld) {
     EXPECT_TRUE(notices.empty());
 }
 
+TEST_F(Race, NobodyJoinsWhoWouldHaveNothingToRun) {
+    std::string skipped;
+    for (int number = 0; number < 8; ++number) skipped += Area(number, "ParkourArea: {Skip: true}, RaceCourse: {}");
+    BootRace(skipped);
+    race().IsOn = true;
+    Play(3);
+    EXPECT_TRUE(notices.empty());
+}
+
 TEST_F(Race, RunnersLeaveWhenTheirAreasAreDestroyed) {
     BootRace(Straights(2));
     race().IsOn = true;

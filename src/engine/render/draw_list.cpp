@@ -30,8 +30,9 @@ Detail DetailFor(const Primitive& primitive, float pixelsPerMetre) {
 }
 
 /// Every kind in view costs a draw call, so the rarer ones make do with fewer steps of detail.
-PrimitiveKind Commonest(PrimitiveKind kind) {
+PrimitiveKind Commonest(PrimitiveKind kind, bool blended) {
     const bool patterned = kind.pattern != Pattern::None, round = kind.shape != Shape::Box;
+    if (blended && round) return {kind.shape, std::min(kind.detail, Detail::Medium), kind.pattern, false};
     if (patterned && (round || kind.shadowed)) kind.detail = std::min(kind.detail, Detail::Medium);
     if (patterned && round && kind.shadowed) kind.detail = Detail::Fine;
     if (!patterned && kind.shadowed) kind.detail = std::min(kind.detail, Detail::Coarse);
@@ -97,7 +98,7 @@ void DrawList::Add(const Primitive& primitive, std::optional<int> blendQueue) {
     const float depth = view->Depth(primitive.bounds.center);
     const Detail detail = DetailFor(primitive, view->PixelsPerMetre(depth - primitive.bounds.radius / 2));
     const bool shadowed = shadows && view->shadowFrustum.Touches(primitive.bounds);
-    const PrimitiveKind kind = Commonest({primitive.shape, detail, primitive.pattern, shadowed});
+    const PrimitiveKind kind = Commonest({primitive.shape, detail, primitive.pattern, shadowed}, isBlended);
     if (isBlended) {
         blended.push_back({depth, blendQueue.value_or(Material::TransparentQueue), kind, index});
     } else {
