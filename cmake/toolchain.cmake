@@ -12,7 +12,8 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED)
 option(PARKOUR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(PARKOUR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    # Relocating the sanitizers' tables would take half a second at the start of every test.
+    add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 find_program(MOLD mold)
