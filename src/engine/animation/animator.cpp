@@ -99,8 +99,7 @@ void Animator::FollowTransitions(size_t layer) {
 bool Animator::Holds(const Transition& way, const Playing& playing, const std::string& state) const {
     if (way.atEnd && playing.progress < 1) return false;
     if (!way.trigger.empty() && !std::ranges::count(raised, way.trigger)) return false;
-    if ((!way.from.empty() && !std::ranges::count(way.from, state)) || std::ranges::count(way.notFrom, state))
-        return false;
+    if (!way.from.empty() && !std::ranges::count(way.from, state)) return false;
     const auto all = [this](const std::map<std::string, float>& conditions, auto compare) {
         return std::ranges::all_of(conditions,
                                    [&](const auto& limit) { return compare(GetFloat(limit.first), limit.second); });

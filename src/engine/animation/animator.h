@@ -20,7 +20,6 @@ public:
     /// Holds for the next animation step only.
     void SetTrigger(std::string_view trigger) { raised.emplace_back(trigger); }
 
-    bool UnscaledTime() const { return unscaledTime; }
     void SetUnscaledTime(bool value) { unscaledTime = value; }
     const std::string& StateName(size_t layer = 0) const;
 

@@ -20,7 +20,6 @@ void AnimatorController::State::Describe(Fields<State>& fields) {
 void AnimatorController::Transition::Describe(Fields<Transition>& fields) {
     fields.Add("to", &Transition::to).NotEmpty();
     fields.Add("from", &Transition::from);
-    fields.Add("notFrom", &Transition::notFrom);
     fields.Add("trigger", &Transition::trigger);
     fields.Add("equals", &Transition::equals);
     fields.Add("above", &Transition::above);
@@ -36,7 +35,7 @@ void AnimatorController::StateLayer::Describe(Fields<StateLayer>& fields) {
     fields.Check("transitions", "name a state that the layer lacks", [](const StateLayer& layer) {
         const auto known = [&layer](const std::string& state) { return layer.IndexOf(state) >= 0; };
         return std::ranges::all_of(layer.transitions, [&known](const Transition& way) {
-            return known(way.to) && std::ranges::all_of(way.from, known) && std::ranges::all_of(way.notFrom, known);
+            return known(way.to) && std::ranges::all_of(way.from, known);
         });
     });
 }

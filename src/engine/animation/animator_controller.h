@@ -26,7 +26,6 @@ public:
         static void Describe(Fields<Transition>& fields);
         std::string to;
         std::vector<std::string> from;  ///< Empty for any state.
-        std::vector<std::string> notFrom;
         std::string trigger;
         std::map<std::string, float> equals, above, below;
         bool atEnd = false;    ///< Only once the state has played through.

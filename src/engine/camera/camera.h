@@ -25,7 +25,6 @@ public:
     /// Half the height that an orthographic camera shows.
     float OrthographicSize() const { return orthographicSize; }
     void SetOrthographicSize(float size) { orthographicSize = size; }
-    float NearClip() const { return nearClip; }
     float FarClip() const { return farClip; }
     LayerMask CullingMask() const { return cullingMask; }
     /// Width over height of what it draws into.

@@ -24,9 +24,7 @@ public:
     SceneObject* Follow() const { return follow; }
     void SetFollow(SceneObject* target);
     /// Turns the camera only when it is not the follow target, which is in the middle of the view anyway.
-    SceneObject* LookAt() const { return lookAt; }
     void SetLookAt(SceneObject* target);
-    float FramingDistance() const { return framingDistance; }
     void SetFramingDistance(float metres) { framingDistance = metres; }
     float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }

@@ -164,8 +164,6 @@ const TemplateSource* LoadTemplate(std::string_view path) {
     return Subsystem<ResourceStore>().LoadTemplate(std::string{path});
 }
 
-const std::string& TemplatePath(const TemplateSource& source) { return source.path; }
-
 const SceneObject& TemplatePrototype(const TemplateSource& source) { return *source.prototype; }
 
 SceneObject& InstantiateTemplate(const TemplateSource& source, SceneObject* parent) {

@@ -8,7 +8,6 @@
 struct TemplateSource;
 
 namespace detail {
-const std::string& TemplatePath(const TemplateSource& source);
 const SceneObject& TemplatePrototype(const TemplateSource& source);
 SceneObject& InstantiateTemplate(const TemplateSource& source, SceneObject* parent);
 }  // namespace detail
@@ -27,7 +26,6 @@ public:
     explicit operator bool() const { return source != nullptr; }
     bool operator==(const Template&) const = default;
     const TemplateSource* Source() const { return source; }
-    const std::string& Path() const { return detail::TemplatePath(*source); }
 
     /// An inert copy, outside the scene, for reading what was authored.
     const T& Prototype() const { return Pick(const_cast<SceneObject&>(detail::TemplatePrototype(*source))); }

@@ -26,13 +26,3 @@ void EventBase::Unsubscribe(const Referable* owner) {
         if (listener->owner == owner->GetLifetime()) listener->owner = {};
     }
 }
-
-void EventBase::Clear() {
-    if (!listeners) return;
-    for (const auto& listener : *listeners) listener->owner = {};
-    listeners.reset();
-}
-
-bool EventBase::HasListeners() const {
-    return listeners && std::ranges::any_of(*listeners, [](const auto& listener) { return listener->owner.IsAlive(); });
-}

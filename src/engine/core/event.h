@@ -32,8 +32,6 @@ public:
     void Unsubscribe(Subscription subscription);
     /// Ends every subscription of that owner.
     void Unsubscribe(const Referable* owner);
-    void Clear();
-    bool HasListeners() const;
 
 protected:
     struct Listener {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,12 +45,4 @@ template <class E>
 constexpr std::string_view EnumName(E value) {
     const auto index = static_cast<size_t>(value);
     return index < EnumNames<E>.size() ? EnumNames<E>[index] : std::string_view{};
-}
-
-template <class E>
-constexpr std::optional<E> EnumFromName(std::string_view name) {
-    for (size_t i = 0; i < EnumNames<E>.size(); ++i) {
-        if (EnumNames<E>[i] == name) return static_cast<E>(i);
-    }
-    return std::nullopt;
 }

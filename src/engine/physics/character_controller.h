@@ -26,7 +26,6 @@ public:
 
     float StepOffset() const { return stepOffset; }
     float SlopeLimit() const { return slopeLimit; }
-    float SkinWidth() const { return skinWidth; }
     Volume WorldVolume() const override;
 
 private:

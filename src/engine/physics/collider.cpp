@@ -30,8 +30,6 @@ void Collider::Describe(Fields<Collider>& fields) {
     fields.Add("center", &Collider::center);
 }
 
-Bounds Collider::GetBounds() const { return WorldVolume().bounds; }
-
 void Collider::OnDrawMarkers() {
     if (!IsActiveAndEnabled()) return;
     const Color color = isTrigger ? Color{1, 0.8f, 0.1f} : Color{0.2f, 1, 0.3f};

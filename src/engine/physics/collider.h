@@ -18,7 +18,6 @@ public:
     Vector3 Center() const { return center; }
     void SetCenter(Vector3 value) { Change(center, value); }
 
-    Bounds GetBounds() const;
     /// The volume as it lies in the world now.
     virtual Volume WorldVolume() const = 0;
 

@@ -81,7 +81,6 @@ public:
     static void Describe(Fields<LineRenderer>& fields);
 
     const std::vector<Vector3>& Positions() const { return positions; }
-    void SetPositions(std::vector<Vector3> points) { positions = std::move(points); }
 
     void Submit(DrawList& list) override;
     void DrawQuads(QuadBatch& batch, const View& view) const override;

@@ -43,7 +43,6 @@ void DrawMarkerLayer(QuadBatch& batch, const View& view) {
     batch.Flush();
 }
 
-bool Markers::Visible() { return *isVisible; }
 void Markers::SetVisible(bool visible) { isVisible = visible; }
 
 void Markers::Line(Vector3 from, Vector3 to, Color color) {

@@ -7,7 +7,6 @@
 /// `OnDrawMarkers` of the components on active objects and raises `OnDraw`; markers count only from within those.
 namespace Markers {
 
-bool Visible();
 void SetVisible(bool visible);
 
 inline Event<> OnDraw;

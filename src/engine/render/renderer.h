@@ -22,9 +22,7 @@ public:
     Material& GetMaterial();
     /// All its own copies.
     std::vector<Material*> Materials() { return {&GetMaterial()}; }
-    /// The material as it was given; none stands for plain white.
-    Material* SharedMaterial() const { return material; }
-    /// Drops the own copy.
+    /// Drops the own copy. None stands for plain white.
     void SetSharedMaterial(Material* value);
 
     /// Its object's layer, but `Preview` anywhere below an object on that one, where pooled models come and go.

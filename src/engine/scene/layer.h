@@ -13,7 +13,6 @@ enum class Layer : uint8_t {
     Water,
     Character,
     Sensor,
-    Enemy,
     Runner,
     Camera,
     Preview,  ///< Seen only by a camera that draws into the canvas.

@@ -23,13 +23,6 @@ SceneObject::~SceneObject() {
     for (SceneObject* child : children) delete child;
 }
 
-void SceneObject::SetLayer(Layer value) {
-    layer = value;
-    for (const auto& component : components) {
-        if (component->created) component->OnMoved();
-    }
-}
-
 void SceneObject::SetActive(bool value) {
     if (std::exchange(activeSelf, value) != value) RefreshActivation();
 }
@@ -84,8 +77,6 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
 bool SceneObject::IsUnder(const SceneObject& ancestor) const {
     return this == &ancestor || (parent && parent->IsUnder(ancestor));
 }
-
-int SceneObject::SiblingIndex() const { return std::ranges::find(Siblings(), this) - Siblings().begin(); }
 
 void SceneObject::SetSiblingIndex(int index) {
     std::vector<SceneObject*>& siblings = Siblings();

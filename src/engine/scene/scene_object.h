@@ -19,8 +19,6 @@ public:
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
     Layer GetLayer() const { return layer; }
-    /// Reported to the components as a move.
-    void SetLayer(Layer value);
     /// An author's promise that the object never moves.
     bool IsStatic() const { return isStatic; }
     void SetStatic(bool value) { isStatic = value; }
@@ -42,7 +40,6 @@ public:
     void SetParent(SceneObject* newParent, bool keepWorldPose = true);
     /// True for the ancestor itself too.
     bool IsUnder(const SceneObject& ancestor) const;
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     /// The nearest descendant of that name, active or not.
     SceneObject* Find(std::string_view descendant) const;

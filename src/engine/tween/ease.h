@@ -3,20 +3,13 @@
 enum class Ease {
     Unset,  ///< The default, which is `OutQuad`.
     Linear,
-    InSine,
     OutSine,
     InOutSine,
     InQuad,
     OutQuad,
     InOutQuad,
-    InCubic,
-    OutCubic,
-    InOutCubic,
-    InBack,
     OutBack,
     InOutBack,
-    OutElastic,
-    OutBounce,
 };
 
 /// Maps 0..1 to progress, which is 0 and 1 at the ends and may overshoot between them.

@@ -27,10 +27,7 @@ public:
             base = pose.Rotation();
         } else {
             from = Math::EulerAngles(pose.Rotation());
-            for (int axis = 0; axis < 3; ++axis) {
-                const float to = change[axis];
-                change[axis] = mode == RotateMode::Shortest ? Math::DeltaAngle(from[axis], to) : to - from[axis];
-            }
+            for (int axis = 0; axis < 3; ++axis) change[axis] = Math::DeltaAngle(from[axis], change[axis]);
         }
         return glm::length(change);
     }

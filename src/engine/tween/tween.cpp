@@ -18,8 +18,8 @@ public:
 
     bool IsOver() const { return !GetLifetime().IsAlive() || !owner.IsAlive() || !target.IsAlive(); }
     bool IsEndless() const { return loops < 0; }
-    /// Seconds from its start to its end, the delay included.
-    double Span() const { return delay + duration * std::max(loops, 1); }
+    /// Seconds from its start to its end.
+    double Span() const { return duration * std::max(loops, 1); }
     void End() { Expire(); }
 
     void Advance(double seconds) {
@@ -37,7 +37,7 @@ public:
 
     Lifetime owner, target;
     std::unique_ptr<Motion> motion;  ///< None for a sequence or a delayed call.
-    double duration = 0, delay = 0, elapsed = 0;
+    double duration = 0, elapsed = 0;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::Unset;
@@ -53,10 +53,10 @@ private:
 
     /// Shows the state at that time since the start. Answers whether that is the end.
     bool Seek(double time) {
-        if (time < delay - Tolerance) return false;
+        if (time < -Tolerance) return false;
         Begin();
         const bool finished = !IsEndless() && time >= Span() - Tolerance;
-        const double passes = finished || duration <= 0 ? std::max(loops, 1) : std::max(time - delay, 0.0) / duration;
+        const double passes = finished || duration <= 0 ? std::max(loops, 1) : std::max(time, 0.0) / duration;
         const long loop = static_cast<long>(passes) - (finished || duration <= 0 ? 1 : 0);
         const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
 
@@ -80,7 +80,7 @@ private:
                 if (!part->tween || part->tween->IsOver() || !part->tween->begun) continue;
                 if (time - part->start >= part->tween->Span()) continue;
                 part->done = false;
-                part->tween->Seek(std::max(time - part->start, part->tween->delay));
+                part->tween->Seek(std::max(time - part->start, 0.0));
             }
             return;
         }
@@ -139,11 +139,6 @@ Tween Tween::SetUnscaled(bool unscaled) const {
     return *this;
 }
 
-Tween Tween::SetDelay(float seconds) const {
-    if (state) state->delay = std::max(seconds, 0.0f);
-    return *this;
-}
-
 Tween Tween::SetLoops(int loops, LoopType type) const {
     if (state) std::tie(state->loops, state->loopType) = std::pair{loops, type};
     return *this;
@@ -198,11 +193,6 @@ Sequence Sequence::Insert(float seconds, Tween tween) const {
     return *this;
 }
 
-Sequence Sequence::AppendInterval(float seconds) const {
-    if (state) state->duration += seconds;
-    return *this;
-}
-
 Sequence Sequence::AppendCallback(Callback callback) const {
     return state ? Append(Tweens::DelayedCall(state, 0, std::move(callback))) : *this;
 }
@@ -228,12 +218,6 @@ Sequence NewSequence(const Referable* owner) {
 void Kill(const std::string& id) {
     for (const auto& tween : Subsystem<TweenPlayer>().tweens) {
         if (!id.empty() && tween->id == id) tween->End();
-    }
-}
-
-void KillOn(const Referable& target) {
-    for (const auto& tween : Subsystem<TweenPlayer>().tweens) {
-        if (tween->motion && tween->target == target.GetLifetime()) tween->End();
     }
 }
 

@@ -26,7 +26,6 @@ public:
     Tween SetEase(Ease ease) const;
     /// True for real time, false for the game clock.
     Tween SetUnscaled(bool unscaled = true) const;
-    Tween SetDelay(float seconds) const;
     /// -1 is endless; 0 counts as 1.
     Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
     /// The duration was given as a speed: units, or degrees, a second.
@@ -61,6 +60,5 @@ public:
     /// Together with the one appended last.
     Sequence Join(Tween tween) const;
     Sequence Insert(float seconds, Tween tween) const;
-    Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(Callback callback) const;
 };

@@ -24,7 +24,6 @@ public:
 
 enum class RotateMode {
     Shortest,      ///< To those angles, each the shorter way round.
-    Beyond360,     ///< To those angles as numbers, however many turns that takes.
     LocalAxisAdd,  ///< By those angles, about the object's own axes.
 };
 
@@ -41,8 +40,6 @@ Sequence NewSequence(const Referable* owner);
 
 /// Kills every tween with that id.
 void Kill(const std::string& id);
-/// Kills every tween that changes `target`.
-void KillOn(const Referable& target);
 /// How many are running.
 int Count();
 

@@ -17,10 +17,7 @@ public:
     static void Describe(Fields<Canvas>& fields);
 
     /// Higher is in front; among equals, the canvas enabled last. A nested canvas may go without one of its own.
-    int SortOrder() const { return sortOrder.value_or(0); }
     void SetSortOrder(int value) { sortOrder = value; }
-    RenderMode GetRenderMode() const { return renderMode; }
-    Camera* WorldCamera() const { return worldCamera; }
     void SetWorldCamera(Camera* camera);
 
     bool IsRoot() const;

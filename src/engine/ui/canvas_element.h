@@ -33,7 +33,6 @@ public:
     void SetAlpha(float value) { alpha = Math::Clamp01(value); }
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
-    bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
 
     /// Whether no group on the object or above it is locked.

@@ -35,9 +35,8 @@ public:
     /// How much larger it is than the space between its anchors.
     Vector2 SizeDelta() const { return Current().sizeDelta; }
     void SetSizeDelta(Vector2 value);
-    /// From each anchor to its corner.
+    /// An offset leads from an anchor to its corner.
     Vector2 OffsetMin() const { return AnchoredPosition() - SizeDelta() * Pivot(); }
-    Vector2 OffsetMax() const { return OffsetMin() + SizeDelta(); }
     void SetOffsets(Vector2 min, Vector2 max);
 
     /// In its object's own space.

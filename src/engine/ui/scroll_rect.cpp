@@ -30,17 +30,6 @@ void ScrollRect::Describe(Fields<ScrollRect>& fields) {
     fields.Add("inertia", &ScrollRect::inertia);
 }
 
-void ScrollRect::CenterOn(const RectTransform& target) {
-    const RectTransform& view = GetRectTransform();
-    Vector2 center = target.LocalRect().Center();
-    // By local positions, which hold even while the screen is scaled to nothing.
-    for (const SceneObject* link = &target.Object(); link && link != &Object(); link = link->Parent()) {
-        center += Vector2(link->LocalPosition());
-    }
-    velocity = {};
-    MoveWithinEnds(view.LocalRect().Center() - center);
-}
-
 void ScrollRect::OnInitializeDrag(const PointerEvent&) { velocity = {}; }
 
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {

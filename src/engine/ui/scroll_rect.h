@@ -14,8 +14,6 @@ public:
     /// Design units a second.
     Vector2 Velocity() const { return velocity; }
     void SetVelocity(Vector2 value) { velocity = value; }
-    /// Brings a rectangle inside the content as near to the middle of the view as the ends allow.
-    void CenterOn(const RectTransform& target);
 
     void OnInitializeDrag(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;

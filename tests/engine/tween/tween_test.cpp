@@ -52,12 +52,6 @@ TEST_F(Tweening, EveryMotionIsWhereItShouldBeHalfwayAndAtItsEnd) {
          },
          {0, 0, 2.5},
          {0, 0, 5}},
-        {"delay",
-         [&] {
-             return Tweens::Move(this, box, {1, 0, 0}, 0.5f).SetDelay(0.5f);
-         },
-         {},
-         {1, 0, 0}},
         {"yoyo",
          [&] {
              return Tweens::Move(this, box, {1, 0, 0}, 0.5f).SetLoops(2, LoopType::Yoyo);
@@ -78,14 +72,12 @@ TEST_F(Tweening, EveryMotionIsWhereItShouldBeHalfwayAndAtItsEnd) {
 }
 
 TEST_F(Tweening, RotationModesTakeTheirOwnWays) {
-    for (const auto& [mode, halfway] : {std::pair{RotateMode::Shortest, 350.0f},
-                                        {RotateMode::Beyond360, 170.0f},
-                                        {RotateMode::LocalAxisAdd, 175.0f}}) {
+    for (const auto& [mode, halfway] : {std::pair{RotateMode::Shortest, 350.0f}, {RotateMode::LocalAxisAdd, 175.0f}}) {
         box.SetEulerAngles({0, 10, 0});
-        Tweens::LocalRotate(this, box, {0, 330, 0}, 1, mode).SetEase(Ease::Linear);
+        const Tween turn = Tweens::LocalRotate(this, box, {0, 330, 0}, 1, mode).SetEase(Ease::Linear);
         Play(0.5f);
         EXPECT_NEAR(box.EulerAngles().y, halfway, 0.01) << EnumName(mode);
-        Tweens::KillOn(box);
+        turn.Kill();
     }
 }
 

@@ -121,9 +121,6 @@ TEST_F(Touches, DragAListWhichCoastsAndSpringsBack) {
     Finger(Up, list + Vector2(0, 220));
     Play(1);
     EXPECT_NEAR(content.AnchoredPosition().y, 700, 0.01f);
-
-    First<ScrollRect>().CenterOn(Get<RectTransform>("Row4"));
-    EXPECT_THAT(Get<RectTransform>("Row4").ScreenRect().Center(), IsNear(list, 0.01f));
 }
 
 struct NumberRow : RecyclingRow<int> {
