@@ -10,13 +10,8 @@ namespace NPBot::WayFinder {
 
 /// A piece of the way that cannot be walked.
 struct Crossing {
-    enum class Kind {
-        Jump,
-        Vault,
-        Ledge,
-        Ladder,
-        Crouch
-    };  ///< A vault is a jump over a trap, where the mesh has no gap.
+    /// A vault is a jump over a trap, where the mesh has no gap.
+    enum class Kind { Jump, Vault, Ledge, Ladder, Crouch };
 
     Kind kind = Kind::Jump;
     Vector3 start, end;
