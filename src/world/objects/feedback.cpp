@@ -5,7 +5,9 @@
 
 namespace Feedback {
 
-void Play(AudioClip* sound) { LumoExtension::Audio::AudioManager::Ins()->PlaySFX(sound); }
+void Play(AudioClip* sound) {
+    if (sound) LumoExtension::Audio::AudioManager::Ins()->PlaySFX(sound);
+}
 
 void Spawn(const Effect& effect, Vector3 position) {
     if (effect) LumoExtension::PoolObjects::Ins()->Spawn(effect, position);
