@@ -25,7 +25,7 @@ float GetStartPosBySortMode(SortAnchor mode, int totalChildCount, float distance
 void Sort(const SceneObject& tranform, SortAnchor mode, float distance,
           const std::function<void(SceneObject&, float)>& callback) {
     if (!callback) return;
-    const std::vector<SceneObject*> children = tranform.Children();
+    const std::vector<SceneObject*>& children = tranform.Children();
     float value = GetStartPosBySortMode(mode, static_cast<int>(children.size()), distance);
     for (SceneObject* child : children) {
         callback(*child, value);
