@@ -23,7 +23,7 @@ void ParkourBotManager::Describe(Fields<ParkourBotManager>& fields) {
     fields.Add("testIndex", &ParkourBotManager::testIndex);
 }
 
-void ParkourBotManager::SetBotPrefab(Template<ParkourBot> prefab) { botPrefab = std::move(prefab); }
+void ParkourBotManager::SetBotPrefab(Template<ParkourBot> prefab) { botPrefab = prefab; }
 
 void ParkourBotManager::OnUpdate() {
     CheckCreateBot();
