@@ -35,7 +35,13 @@ void ParkourBot::OnUpdate() {
     Calculation();
 
     if (!Input::IsHeld(Key::P)) return;
-    if (Input::WasPressed(Key::Digit1) && (suicidePoint = GetSuicidePoint())) stateMachine.ChangeState<SuicideState>();
+    // With no point ahead it keeps the one it may be heading for: without that it would wait in SuicideState for ever.
+    if (Input::WasPressed(Key::Digit1)) {
+        if (BotSuicidePoint* point = GetSuicidePoint()) {
+            suicidePoint = point;
+            stateMachine.ChangeState<SuicideState>();
+        }
+    }
     if (Input::WasPressed(Key::Digit2)) stateMachine.ChangeState<RestState>();
 }
 

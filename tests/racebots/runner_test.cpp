@@ -1,6 +1,7 @@
 #include "data/data_manager.h"
 #include "data/records/shop_data.h"
 #include "engine/navigation/nav_mesh_parts.h"
+#include "engine/platform/input.h"
 #include "race_stage.h"
 
 using namespace NPBot;
@@ -92,6 +93,27 @@ TEST_F(Runner, CrashesWhereItsAuthorSaysAndAFallWithNoEdgeStillEnds) {
     EXPECT_NEAR(blocked.Object().Position().y, 0, 0.15f);
     Play(0.2f);
     EXPECT_TRUE(ended);
+}
+
+TEST_F(Runner, SentToAPointByKeysCrashesThereEvenWhenThePointFallsBehindItsTarget) {
+    // Past z = 12 the point lies behind the way to the target, and a press finds no point at all.
+    BootRace(Area(0, "ParkourArea: {FirstPointGroup: First, surfaces: [.]}",
+                  "{use: Kit/Course/Block, at: [0, 0, 15], size: [6, 1, 10]},"
+                  "{name: First, AreaPointGroup: {Points: [.], NextGroups: [Last]}},"
+                  "{name: Last, at: [0, 0, 12], AreaPointGroup: {Points: [.], SuicidePoints: [Crash]}},"
+                  "{name: Crash, use: Kit/Race/Crash, at: [2, 0, 17]}") +
+             Area(1));
+    const ParkourBot& bot = race().CreateBot({0, 1});
+    Input::QueueKey(Key::P, true);
+    bool down = false;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            down = !down;
+            Input::QueueKey(Key::Digit1, down);
+            return !bot.IsAlive();
+        },
+        6));
+    EXPECT_THAT(bot.Object().Position(), IsNear(Vector3(102, 0, 17), 1.3f));
 }
 
 TEST_F(Runner, PassesOverSkippedAreasAndTheRestOfOnesThatEndEarly) {
