@@ -1,5 +1,6 @@
 #include "engine/render/atlas.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/render/gl.h"
@@ -56,14 +57,20 @@ void Atlas::Clear() {
 }
 
 std::optional<glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
-    auto shelf = std::ranges::find_if(shelves, [size](const Shelf& each) {
-        return each.used + size.x <= Side && size.y <= each.height && each.height <= size.y * 3 / 2 + 8;
-    });
+    const auto fits = [size](const Shelf& each) { return each.used + size.x <= Side && size.y <= each.height; };
+    auto shelf = std::ranges::find_if(
+        shelves, [&](const Shelf& each) { return fits(each) && each.height <= size.y * 3 / 2 + 8; });
     if (shelf == shelves.end()) {
         const int bottom = shelves.empty() ? 0 : shelves.back().bottom + shelves.back().height;
         const int height = (size.y + 7) / 8 * 8;
-        if (bottom + height > Side) return std::nullopt;
-        shelf = shelves.insert(shelves.end(), {bottom, height});
+        if (bottom + height <= Side) {
+            shelf = shelves.insert(shelves.end(), {bottom, height});
+        } else {
+            // Wasting the top of a taller shelf beats painting everything anew.
+            shelf = std::ranges::min_element(shelves, {},
+                                             [&](const Shelf& each) { return fits(each) ? each.height : Side + 1; });
+            if (shelf == shelves.end() || !fits(*shelf)) return std::nullopt;
+        }
     }
     return glm::ivec2{std::exchange(shelf->used, shelf->used + size.x), shelf->bottom};
 }

@@ -65,6 +65,21 @@ TEST_F(Sprites, StayRightWhenTheAtlasFillsUpInTheMiddleOfAFrame) {
     for (int frame = 0; frame < 2; ++frame) EXPECT_THAT(SeenAt({-1, 0.5f, 5}), IsNear(Green, 0.02f));
 }
 
+TEST_F(Sprites, OfMixedSizesShareTheAtlasUntilItIsFull) {
+    // The loading screen's pictures, which together cover a quarter of the atlas.
+    const glm::ivec2 sizes[] = {{16, 256},  {256, 119}, {192, 89},  {320, 148}, {512, 237}, {768, 768},
+                                {192, 167}, {96, 96},   {321, 278}, {160, 160}, {64, 64},   {280, 320}};
+    Atlas& atlas = Subsystem<Atlas>();
+    int fillings = 0;
+    atlas.OnFull.Subscribe(this, [&] { ++fillings; });
+    const auto paint = [](glm::ivec2 size) { return Bitmap{size, std::vector(size.x * size.y, glm::u8vec4{255})}; };
+    for (int i = 0; i < std::ssize(sizes); ++i) atlas.Find({InstanceId(), i}, [&] { return paint(sizes[i]); });
+    EXPECT_EQ(fillings, 0);
+
+    for (int i = 0; i < 80; ++i) atlas.Find({InstanceId(), 100 + i}, [&] { return paint({500, 500}); });
+    EXPECT_GT(fillings, 0);
+}
+
 std::u32string Letters(const TextLayout& layout) {
     std::u32string letters;
     for (size_t i = 0; i < layout.glyphs.size(); ++i) {
