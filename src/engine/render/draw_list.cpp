@@ -97,7 +97,8 @@ void DrawList::Add(const Primitive& primitive, std::optional<int> blendQueue) {
 
     const float depth = view->Depth(primitive.bounds.center);
     const Detail detail = DetailFor(primitive, view->PixelsPerMetre(depth - primitive.bounds.radius / 2));
-    const bool shadowed = shadows && view->shadowFrustum.Touches(primitive.bounds);
+    // What glows fully shows no sunlight, and so no shadow.
+    const bool shadowed = shadows && primitive.instance.glow < 1 && view->shadowFrustum.Touches(primitive.bounds);
     const PrimitiveKind kind = Commonest({primitive.shape, detail, primitive.pattern, shadowed}, isBlended);
     if (isBlended) {
         blended.push_back({depth, blendQueue.value_or(Material::TransparentQueue), kind, index});
