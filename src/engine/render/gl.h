@@ -127,6 +127,8 @@ void DrawArrays(GLenum mode, size_t first, size_t count);
 void DrawIndexed(size_t indexCount, size_t instances = 1);
 
 void SetEnabled(GLenum capability, bool enabled);
+/// Whether the current context draws on the processor, as Mesa's llvmpipe does.
+bool IsSoftwareRasteriser();
 /// Turns on blending for colours that are already multiplied by their alpha.
 void BlendPremultiplied();
 

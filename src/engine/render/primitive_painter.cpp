@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int ShadowUnit = 1;
+/// Enough to keep the threads that fill triangles in busy, and few enough flushes that each costs little.
+constexpr size_t TrianglesPerFlush = 10'000;
 /// Light from behind the camera, so that the sides it sees keep their colour even against the sun.
 constexpr float FillLight = 0.11f;
 
@@ -116,4 +118,10 @@ void PrimitivePainter::Draw(const Batch& batch) {
     mesh.array.Bind();
     instanceBuffer.Fill(batch.instances);
     Gl::DrawIndexed(mesh.indexCount, batch.instances.size());
+
+    unflushedTriangles += mesh.indexCount / 3 * batch.instances.size();
+    if (software && unflushedTriangles > TrianglesPerFlush) {
+        glFlush();
+        unflushedTriangles = 0;
+    }
 }

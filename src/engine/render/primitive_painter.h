@@ -33,6 +33,10 @@ private:
     void UseLitProgram(PrimitiveKind kind, const View& view);
     void Draw(const Batch& batch);
 
+    /// A software rasteriser sets up the triangles on this thread and fills them in on others, once they are
+    /// flushed. Flushing every so many lets the two work at once.
+    const bool software = Gl::IsSoftwareRasteriser();
+    size_t unflushedTriangles = 0;
     Buffer instanceBuffer;
     std::map<std::pair<Shape, Detail>, GpuMesh> meshes;
     std::map<std::pair<Pattern, bool>, ShaderProgram> litPrograms;

@@ -18,11 +18,6 @@ namespace {
 /// Rows of the picture that is enlarged to make a blur.
 constexpr int BlurredHeight = 270;
 
-bool IsSoftwareRasteriser() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
-}
-
 void Clear(Color color) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(true);
@@ -114,7 +109,7 @@ private:
     }
 
     /// Multisampling costs a graphics processor next to nothing, and triples the work of a CPU.
-    const bool software = IsSoftwareRasteriser();
+    const bool software = Gl::IsSoftwareRasteriser();
     DrawList list;
     PrimitivePainter primitives;
     QuadBatch quads;
