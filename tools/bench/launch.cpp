@@ -6,14 +6,14 @@
 
 namespace {
 
-/// From nothing to the first finished picture, but for the loading of the program itself.
+/// From nothing to the first finished picture, as a window shows it, but for the loading of the program itself.
 void LaunchFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         GlSurface surface{{1280, 720}};
         BenchEngine game;
         Game::Start();
-        game.Frame();
-        game.engine.Draw();
+        game.engine.Frame(0);
+        game.engine.DrawCanvas();
         surface.Finish();
     }
 }

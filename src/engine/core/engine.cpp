@@ -99,6 +99,11 @@ void Engine::Draw() {
     Run(Phase::DrawCanvas);
 }
 
+void Engine::DrawCanvas() {
+    WorldRenderer::ClearScreen();
+    Run(Phase::DrawCanvas);
+}
+
 void Engine::SetWindowFocus(bool focused) {
     const bool before = HasFocus();
     windowFocused = focused;

@@ -65,6 +65,9 @@ public:
     void Frame(double realSeconds, bool draw = false);
     /// Draws the current state into the default framebuffer, and changes nothing.
     void Draw();
+    /// Draws the canvas alone, on black. At the start the boot screen covers the world, and a window shows it sooner
+    /// this way: a software rasteriser takes half a second to compile the world's shaders.
+    void DrawCanvas();
     Event<>& On(Phase phase) { return phases[static_cast<size_t>(phase)]; }
 
     /// False while the window lacks the focus or the game is suspended.

@@ -85,6 +85,9 @@ Window::Window(const std::string& title, glm::ivec2 size, bool fullscreen) : GlS
 }
 
 void Window::Run(Engine& engine) {
+    engine.Frame(0);
+    engine.DrawCanvas();
+    SDL_GL_SwapWindow(window);
     for (Clock::time_point last = Clock::now(); PumpEvents(engine);) {
         if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) {
             SDL_WaitEvent(nullptr);

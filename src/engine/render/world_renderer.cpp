@@ -154,7 +154,11 @@ void WorldRenderer::DrawScreen() {
     if (const Camera* camera = Camera::Main()) {
         GetPainter().DrawScreen(*camera, screen);
     } else {
-        RenderTarget::BindScreen();
-        Clear({0, 0, 0, 1});
+        ClearScreen();
     }
+}
+
+void WorldRenderer::ClearScreen() {
+    RenderTarget::BindScreen();
+    Clear({0, 0, 0, 1});
 }

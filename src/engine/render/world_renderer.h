@@ -21,6 +21,8 @@ public:
     void DrawCutOut(const Camera& camera, const RenderTarget& target);
     /// The model alone, on a clear ground. It may be called in the middle of any other drawing.
     Bitmap Photograph(const SceneObject& model, const View& view);
+    /// To black.
+    static void ClearScreen();
 
 private:
     class Painter;
