@@ -8,6 +8,8 @@ namespace {
 
 /// Keeps a picture that fills the screen for a moment from filling the atlas.
 constexpr float SharpestSprite = 384, SharpestGlyph = 128;
+/// Metres from the eye at which a billboard begins to fade, and at which it has gone.
+constexpr float FadeFrom = 3, FadeTo = 1.5f;
 
 /// In powers of two: distances change all the time, and each size takes room in the atlas.
 float PixelsFor(float units, const QuadBatch::Frame& frame, const View& view) {
@@ -36,6 +38,12 @@ QuadBatch::Frame FlatRenderer::FrameIn(const View& view) const {
     return {world[3], world[0], world[1]};
 }
 
+Color FlatRenderer::ColorIn(const View& view) const {
+    Color seen = color * Tint();
+    if (billboard) seen.a *= std::clamp((view.Depth(Object().Position()) - FadeTo) / (FadeFrom - FadeTo), 0.0f, 1.0f);
+    return seen;
+}
+
 void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
     fields.Inherit<FlatRenderer>();
     fields.Add("sprite", &SpriteRenderer::sprite);
@@ -53,7 +61,7 @@ void SpriteRenderer::DrawQuads(QuadBatch& batch, const View& view) const {
     const Vector2 extent = Extent();
     const float longest = std::max(extent.x, extent.y);
     const Rect uv = sprite->AtlasUv(extent / longest * std::min(PixelsFor(longest, frame, view), SharpestSprite));
-    batch.Add(frame, {-extent / 2.0f, extent}, uv, GetColor() * Tint());
+    batch.Add(frame, {-extent / 2.0f, extent}, uv, ColorIn(view));
 }
 
 void WorldText::Describe(Fields<WorldText>& fields) {
@@ -80,7 +88,7 @@ void WorldText::DrawQuads(QuadBatch& batch, const View& view) const {
     const float pixels = std::min(PixelsFor(fontSize, frame, view), SharpestGlyph);
     frame.origin = frame.At(-Extent().x / 2, -Extent().y / 2);
     // A hair less, so that rounding does not tip it into the next size.
-    Font::Paint(Layout(), {GetColor() * Tint(), outlineColor, outline}, (pixels - 0.01f) / fontSize,
+    Font::Paint(Layout(), {ColorIn(view), outlineColor, outline}, (pixels - 0.01f) / fontSize,
                 [&](const Rect& area, const Rect& uv, Color tint) { batch.Add(frame, area, uv, tint); });
 }
 

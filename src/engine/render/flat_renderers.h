@@ -20,6 +20,8 @@ protected:
     /// In the object's own units.
     virtual Vector2 Extent() const = 0;
     QuadBatch::Frame FrameIn(const View& view) const;
+    /// A billboard fades out near the eye, so that a name over a runner that passes by does not fill the screen.
+    Color ColorIn(const View& view) const;
 
 private:
     Color color;

@@ -65,6 +65,18 @@ TEST_F(Sprites, StayRightWhenTheAtlasFillsUpInTheMiddleOfAFrame) {
     for (int frame = 0; frame < 2; ++frame) EXPECT_THAT(SeenAt({-1, 0.5f, 5}), IsNear(Green, 0.02f));
 }
 
+TEST_F(Sprites, ABillboardFadesOutNearTheEye) {
+    WriteContent("Green.svg", Svg(R"(width="40" height="20")", "#0f0"));
+    Load("- {name: Tag, at: [0, 0, 5], SpriteRenderer: {sprite: Green, size: 0.4, billboard: true}}");
+    const Vector3 behind = SeenAt({10, 0, 5});
+    EXPECT_THAT(SeenAt({-0.05f, 0.05f, 5}), IsNear(Green, 0.02f));
+
+    Find("Tag").SetPosition({0, 0, 2.25f});
+    EXPECT_THAT(SeenAt({-0.02f, 0.02f, 2.25f}), IsNear((Green + behind) / 2.0f, 0.05f));
+    Find("Tag").SetPosition({0, 0, 1.2f});
+    EXPECT_THAT(SeenAt({-0.01f, 0.01f, 1.2f}), IsNear(behind, 0.02f));
+}
+
 TEST_F(Sprites, OfMixedSizesShareTheAtlasUntilItIsFull) {
     // The loading screen's pictures, which together cover a quarter of the atlas.
     const glm::ivec2 sizes[] = {{16, 256},  {256, 119}, {192, 89},  {320, 148}, {512, 237}, {768, 768},
