@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/core/canvas_ui_extension.h"
 #include "framework/core/date_time_extension.h"
+#include "framework/core/line_renderer_extension.h"
 #include "framework/core/number_extension.h"
 #include "framework/core/objects_sort.h"
 #include "framework/core/string_extension.h"
@@ -45,6 +46,15 @@ TEST_F(Stage, ANewPivotLeavesARectangleWhereItWas) {
     const Rect before = box.ScreenRect();
     CanvasUIExtension::SetPivot(&box, {0, 0});
     EXPECT_EQ(box.ScreenRect(), before);
+}
+
+TEST_F(Stage, ALinesPointsAreACopyOfItsPositions) {
+    Load("- {name: Line, LineRenderer: {positions: [[0, 0, 0], [1, 2, 3]]}}");
+    const auto& line = Get<LineRenderer>("Line");
+    std::vector<Vector3> points = LumoExtension::LineRendererExtension::ListPosition(line);
+    EXPECT_EQ(points, (std::vector<Vector3>{{0, 0, 0}, {1, 2, 3}}));
+    points.clear();
+    EXPECT_EQ(LumoExtension::LineRendererExtension::GetPoints(line).size(), 2u);
 }
 
 }  // namespace
