@@ -16,6 +16,7 @@
 #include "engine/scene/scene_graph.h"
 #include "framework/core/prefs_records.h"
 #include "framework/core/prefs_store.h"
+#include "sdk/remote_values.h"
 #include "services/ads/ad_settings.h"
 #include "services/remoteconfig/remote_config_manager.h"
 
@@ -121,7 +122,8 @@ public:
         const Value services = Value::ParseYaml("- {use: Prefabs/Services, override: {Data: {active: false}}}", "");
         Subsystem<SceneGraph>().Adopt(ObjectBuilder::Build(ObjectPlan::OfScene(services)), nullptr);
         for (int frame = 0; frame < 40; ++frame) engine.Frame(0.1);
-        return Prefs::HasKey("use_rate_remote_bool");
+        // The defaults are saved whether or not the fetch succeeded.
+        return Sdk::RemoteValues().LastFetchSucceeded();
     }
 
 private:
