@@ -8,12 +8,15 @@
 
 #include "app/game.h"
 #include "app/temporary_folder.h"
+#include "engine/content/object_builder.h"
 #include "engine/content/survey.h"
 #include "engine/core/random.h"
 #include "engine/platform/device.h"
 #include "engine/platform/prefs.h"
+#include "engine/scene/scene_graph.h"
 #include "framework/core/prefs_records.h"
 #include "framework/core/prefs_store.h"
+#include "sdk/remote_values.h"
 #include "services/ads/ad_settings.h"
 #include "services/remoteconfig/remote_config_manager.h"
 
@@ -115,9 +118,12 @@ public:
         Write("remote_values.json",
               random.Value() < 0.5f ? values + rules + "}" : Mutated(values + rules + "}", random));
         Engine engine{options};
-        Resources::LoadTemplate("Prefabs/Services").Instantiate();
+        // The data manager reads no remote value, and loading its lists took most of the time of an input.
+        const Value services = Value::ParseYaml("- {use: Prefabs/Services, override: {Data: {active: false}}}", "");
+        Subsystem<SceneGraph>().Adopt(ObjectBuilder::Build(ObjectPlan::OfScene(services)), nullptr);
         for (int frame = 0; frame < 40; ++frame) engine.Frame(0.1);
-        return Prefs::HasKey("use_rate_remote_bool");
+        // The defaults are saved whether or not the fetch succeeded.
+        return Sdk::RemoteValues().LastFetchSucceeded();
     }
 
 private:
