@@ -39,10 +39,11 @@ PrimitiveKind Commonest(PrimitiveKind kind, bool blended) {
     return kind;
 }
 
+/// The soft edge of a shadow hides the corners of twelve steps round.
 Detail ShadowDetailFor(const Primitive& primitive) {
     if (primitive.shape == Shape::Box) return Detail::Silhouette;
     const Detail detail = DetailFor(primitive, View::ShadowMapSide / (2 * View::ShadowReach));
-    return detail == Detail::Coarse ? Detail::Silhouette : detail;
+    return detail == Detail::Fine ? Detail::Medium : Detail::Silhouette;
 }
 
 }  // namespace
