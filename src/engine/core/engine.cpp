@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/time.h"
+#include "engine/platform/memory.h"
 #include "engine/render/world_renderer.h"
 
 namespace {
@@ -15,6 +16,8 @@ struct Clocks {
 };
 
 Clocks clocks;
+/// Real seconds.
+constexpr double MemoryReturnInterval = 5;
 Engine* current = nullptr;
 
 std::vector<std::function<void()>>& Resets() {
@@ -77,6 +80,12 @@ void Engine::Frame(double realSeconds, bool draw) {
     if (playing) Run(Phase::EndOfFrame);
     Run(Phase::Destruction);
     Run(Phase::Commit);
+
+    // Loading worlds and compiling shaders leave much memory that is free but still held.
+    if (clocks.real >= memoryReturnedAt + MemoryReturnInterval) {
+        Memory::ReturnFreed();
+        memoryReturnedAt = clocks.real;
+    }
 }
 
 void Engine::Simulate(double gameSeconds) {

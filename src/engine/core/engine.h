@@ -96,6 +96,7 @@ private:
     std::vector<std::unique_ptr<Referable>> subsystems;
     bool windowFocused = true;
     bool suspended = false;
+    double memoryReturnedAt = 0;
 };
 
 namespace detail {
