@@ -85,6 +85,7 @@ Window::Window(const std::string& title, glm::ivec2 size, bool fullscreen) : GlS
 }
 
 void Window::Run(Engine& engine) {
+    // The first picture is the boot screen alone, which shows sooner: see `Engine::DrawCanvas`.
     engine.Frame(0);
     engine.DrawCanvas();
     SDL_GL_SwapWindow(window);
