@@ -24,8 +24,9 @@ Detail DetailFor(const Primitive& primitive, float pixelsPerMetre) {
         if (bevel >= NarrowestRoundBevel && bevelPixels > 4) return Detail::Fine;
         return bevelPixels > 1.6f ? Detail::Medium : Detail::Coarse;
     }
+    // Twelve steps round stray from the curve by under two pixels up to a radius of 50.
     const float pixels = CurveRadius(primitive) * pixelsPerMetre;
-    if (pixels > 26) return Detail::Fine;
+    if (pixels > 50) return Detail::Fine;
     return pixels > 10 ? Detail::Medium : pixels > 4.5f ? Detail::Coarse : Detail::Silhouette;
 }
 
