@@ -87,10 +87,10 @@ uniform highp sampler2DShadow shadowMap;
 uniform float shadowTexel;
 in vec3 shadowPoint;
 
+// Two filtered taps, a little apart, soften the edge enough; each more costs a software rasteriser dearly.
 float Sunlight() {
-    vec3 a = vec3(0.85, 0.35, 0.0) * shadowTexel, b = vec3(-a.y, a.x, 0.0);
-    float lit = 0.25 * (texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
-                        texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b));
+    vec3 a = vec3(0.6, 0.25, 0.0) * shadowTexel;
+    float lit = 0.5 * (texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a));
     vec3 away = abs(shadowPoint - 0.5);
     return max(lit, min(max(max(away.x, away.y), away.z) * 10.0 - 4.0, 1.0));
 }
