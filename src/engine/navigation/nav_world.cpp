@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_world.h"
 
+#include <cstring>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/engine.h"
@@ -60,7 +62,19 @@ int NavWorld::Version() {
 
 std::optional<NavWorld::Place> NavWorld::Locate(Vector3 point, NavAccess access, Vector3 reach) {
     Refresh();
-    return Nearest(point, access, reach);
+    // Bit for bit, since a point that compares equal may still be another one to the search.
+    const auto isSame = [](Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    Lookup* oldest = &lookups.front();
+    for (Lookup& lookup : lookups) {
+        if (lookup.version == version && lookup.access == access && isSame(lookup.point, point) &&
+            isSame(lookup.reach, reach)) {
+            lookup.lastUse = ++lookupCount;
+            return lookup.place;
+        }
+        if (lookup.lastUse < oldest->lastUse) oldest = &lookup;
+    }
+    *oldest = {point, reach, access, Nearest(point, access, reach), version, ++lookupCount};
+    return oldest->place;
 }
 
 NavWorld::Route NavWorld::FindRoute(const Place& start, const Place& target, NavAccess access) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -37,6 +38,7 @@ public:
 
     /// Changes whenever the mesh does. Places and routes of another version mean nothing.
     int Version();
+    /// Remembers the last few answers, since many agents ask after the same point in a frame.
     std::optional<Place> Locate(Vector3 point, NavAccess access, Vector3 reach = Tolerance);
 
     // These take what `Locate` gave.
@@ -51,6 +53,13 @@ public:
 
 private:
     using TileKey = std::pair<int, int>;
+    struct Lookup {
+        Vector3 point, reach;
+        NavAccess access;
+        std::optional<Place> place;
+        int version = -1;
+        unsigned lastUse = 0;
+    };
 
     void MarkTilesOf(const NavZone& zone);
     void Refresh();
@@ -69,6 +78,8 @@ private:
     bool isMeshStale = true;
     bool areFlagsStale = true;
     int version = 0;
+    std::array<Lookup, 8> lookups;
+    unsigned lookupCount = 0;
 
     std::unique_ptr<dtNavMesh> mesh;
     dtNavMeshQuery query;
