@@ -94,6 +94,11 @@ NavWorld::Route NavWorld::FindRoute(const Place& start, const Place& target, Nav
     return route;
 }
 
+bool NavWorld::HasRoute(const Place& start, const Place& target, NavAccess access) {
+    const auto leads = reaches[static_cast<int>(access)].Leads(start.polygon, target.polygon, Filter(access));
+    return leads ? *leads : FindRoute(start, target, access).status == NavMeshPathStatus::Complete;
+}
+
 std::vector<Vector3> NavWorld::Corners(Vector3 start, Vector3 end, std::span<const dtPolyRef> polygons) const {
     std::vector<Vector3> corners(2 * polygons.size() + 2);
     int count = 0;
@@ -139,6 +144,7 @@ void NavWorld::Refresh() {
     }
     if (std::exchange(areFlagsStale, false)) {
         UpdateFlags();
+        for (NavReach& reach : reaches) reach.Reset(*mesh, SearchNodes, LongestRoute - 1);
         ++version;
     }
 }

@@ -9,6 +9,7 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_parts.h"
+#include "engine/navigation/nav_reach.h"
 #include "engine/navigation/nav_tile.h"
 
 /// The one navigation mesh, made of all surfaces, obstacles and links. Changes are gathered, and worked in by the next
@@ -43,6 +44,8 @@ public:
 
     // These take what `Locate` gave.
     Route FindRoute(const Place& start, const Place& target, NavAccess access) const;
+    /// Whether `FindRoute` would give a complete route, told without a search where the mesh allows.
+    bool HasRoute(const Place& start, const Place& target, NavAccess access);
     std::vector<Vector3> Corners(Vector3 start, Vector3 end, std::span<const dtPolyRef> polygons) const;
     Vector3 NearestOn(dtPolyRef polygon, Vector3 point) const;
     /// None for a polygon that is ground.
@@ -84,4 +87,5 @@ private:
     std::unique_ptr<dtNavMesh> mesh;
     dtNavMeshQuery query;
     dtQueryFilter filters[2];  ///< By access.
+    NavReach reaches[2];       ///< By access.
 };
