@@ -11,6 +11,8 @@ constexpr float SightRange = 5;
 /// Agents further apart in height are on different floors.
 constexpr float FloorHeight = 1.5f;
 constexpr size_t MostNeighbours = 4;
+/// Of those in the squares around it, an agent looks at the first so many only.
+constexpr size_t MostNear = 32;
 /// The share of its wished velocity that an agent keeps whatever is in the way.
 constexpr float LeastProgress = 0.35f;
 /// Metres a second for each metre of overlap.
@@ -25,6 +27,11 @@ constexpr dtObstacleAvoidanceParams Sampling{.velBias = 0.6f,
                                              .adaptiveDivs = 7,
                                              .adaptiveRings = 2,
                                              .adaptiveDepth = 3};
+
+int CellOf(float coordinate) {
+    constexpr float PerMetre = 1.0f / SightRange;
+    return static_cast<int>(std::floor(coordinate * PerMetre));
+}
 
 }  // namespace
 
@@ -69,38 +76,46 @@ bool Crowd::IsTaken(const NavMeshAgent& agent, Vector3 place) {
 
 void Crowd::Step() {
     if (agents.empty() || Time::Delta() <= 0) return;
-    if (agents.size() > gridCapacity) {
-        gridCapacity = 2 * agents.size();
-        grid = std::make_unique<dtProximityGrid>();
-        grid->init(static_cast<int>(gridCapacity), SightRange);
-    }
-    grid->clear();
     members.clear();
+    cells.clear();
     for (const NavMeshAgent* agent : agents) {
         if (agent->IsOnOffMeshLink() || !agent->IsOnNavMesh()) continue;
         const Vector3 at = agent->knownPosition;
-        grid->addItem(static_cast<unsigned short>(members.size()), at.x, at.z, at.x, at.z);
+        cells.push_back({CellOf(at.x), CellOf(at.z), static_cast<unsigned short>(members.size())});
         members.push_back({agent, at, agent->velocity});
     }
+    std::ranges::sort(cells, [](const Cell& a, const Cell& b) {
+        return std::tie(a.z, a.x, b.member) < std::tie(b.z, b.x, a.member);
+    });
     for (NavMeshAgent* agent : agents) agent->Step(Time::Delta());
 }
 
 const std::vector<const Crowd::Member*>& Crowd::Neighbours(const NavMeshAgent& agent) {
     const Vector3 at = agent.knownPosition;
-    std::array<unsigned short, 32> near;
-    const int count = grid->queryItems(at.x - SightRange, at.z - SightRange, at.x + SightRange, at.z + SightRange,
-                                       near.data(), near.size());
+    std::array<unsigned short, MostNear> near;
+    size_t count = 0;
+    const int firstX = CellOf(at.x - SightRange), lastX = CellOf(at.x + SightRange);
+    for (int z = CellOf(at.z - SightRange); z <= CellOf(at.z + SightRange) && count < near.size(); ++z) {
+        const auto isBefore = [](const Cell& cell, std::pair<int, int> row) { return std::pair{cell.z, cell.x} < row; };
+        for (auto cell = std::lower_bound(cells.begin(), cells.end(), std::pair{z, firstX}, isBefore);
+             cell != cells.end() && cell->z == z && cell->x <= lastX && count < near.size(); ++cell) {
+            near[count++] = cell->member;
+        }
+    }
 
     const auto sqrDistance = [&](const Member* other) { return Math::SqrLength(other->position - at); };
     neighbours.clear();
-    for (int i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count; ++i) {
         const Member& other = members[near[i]];
         if (other.agent == &agent || other.agent->avoidancePriority > agent.avoidancePriority) continue;
-        if (std::abs(other.position.y - at.y) < FloorHeight && sqrDistance(&other) < SightRange * SightRange) {
-            neighbours.push_back(&other);
-        }
+        const float distance = sqrDistance(&other);
+        if (!(std::abs(other.position.y - at.y) < FloorHeight && distance < SightRange * SightRange)) continue;
+        // The nearest are kept in order, the first found of equals ahead.
+        const auto place =
+            static_cast<size_t>(std::ranges::upper_bound(neighbours, distance, {}, sqrDistance) - neighbours.begin());
+        if (place == MostNeighbours) continue;
+        if (neighbours.size() == MostNeighbours) neighbours.pop_back();
+        neighbours.insert(neighbours.begin() + place, &other);
     }
-    std::ranges::sort(neighbours, {}, sqrDistance);
-    neighbours.resize(std::min(neighbours.size(), MostNeighbours));
     return neighbours;
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <recastnavigation/DetourObstacleAvoidance.h>
-#include <recastnavigation/DetourProximityGrid.h>
 
 #include "engine/navigation/nav_mesh_agent.h"
 
@@ -28,6 +27,11 @@ private:
         const NavMeshAgent* agent;
         Vector3 position, velocity;
     };
+    /// A member's place in a grid of squares as wide as an agent's sight.
+    struct Cell {
+        int x, z;
+        unsigned short member;
+    };
 
     void Step();
     /// The nearest few whom the agent gives way to. Holds until the next call.
@@ -36,7 +40,7 @@ private:
     std::vector<NavMeshAgent*> agents;
     std::vector<Member> members;  ///< Those on the mesh in this frame.
     std::vector<const Member*> neighbours;
-    std::unique_ptr<dtProximityGrid> grid;
-    size_t gridCapacity = 0;
+    /// By row, then column; in a square the last added comes first.
+    std::vector<Cell> cells;
     dtObstacleAvoidanceQuery avoidance;
 };

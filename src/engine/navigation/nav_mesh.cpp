@@ -22,6 +22,12 @@ NavMeshPath CalculatePath(Vector3 from, Vector3 to, NavAccess access) {
     return {route.status, world.Corners(start->point, route.end, route.polygons)};
 }
 
+bool HasPath(Vector3 from, Vector3 to, NavAccess access) {
+    auto& world = Subsystem<NavWorld>();
+    const auto start = world.Locate(from, access), target = world.Locate(to, access);
+    return start && target && world.HasRoute(*start, *target, access);
+}
+
 std::optional<Vector3> Raycast(Vector3 from, Vector3 to, NavAccess access) {
     auto& world = Subsystem<NavWorld>();
     const auto start = world.Locate(from, access);

@@ -28,6 +28,8 @@ namespace NavMesh {
 /// The nearest point of the mesh, if there is one within that distance.
 std::optional<Vector3> SamplePosition(Vector3 position, float maxDistance, NavAccess access = NavAccess::Common);
 NavMeshPath CalculatePath(Vector3 from, Vector3 to, NavAccess access = NavAccess::Common);
+/// Whether that path would be complete, which is cheaper to tell than the path.
+bool HasPath(Vector3 from, Vector3 to, NavAccess access = NavAccess::Common);
 /// Goes straight along the mesh, and gives the point where an edge stops it: `from` itself when that is off the mesh.
 std::optional<Vector3> Raycast(Vector3 from, Vector3 to, NavAccess access = NavAccess::Common);
 

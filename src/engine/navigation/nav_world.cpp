@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_world.h"
 
+#include <cstring>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/engine.h"
@@ -60,7 +62,19 @@ int NavWorld::Version() {
 
 std::optional<NavWorld::Place> NavWorld::Locate(Vector3 point, NavAccess access, Vector3 reach) {
     Refresh();
-    return Nearest(point, access, reach);
+    // Bit for bit, since a point that compares equal may still be another one to the search.
+    const auto isSame = [](Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    Lookup* oldest = &lookups.front();
+    for (Lookup& lookup : lookups) {
+        if (lookup.version == version && lookup.access == access && isSame(lookup.point, point) &&
+            isSame(lookup.reach, reach)) {
+            lookup.lastUse = ++lookupCount;
+            return lookup.place;
+        }
+        if (lookup.lastUse < oldest->lastUse) oldest = &lookup;
+    }
+    *oldest = {point, reach, access, Nearest(point, access, reach), version, ++lookupCount};
+    return oldest->place;
 }
 
 NavWorld::Route NavWorld::FindRoute(const Place& start, const Place& target, NavAccess access) const {
@@ -78,6 +92,11 @@ NavWorld::Route NavWorld::FindRoute(const Place& start, const Place& target, Nav
         route.end = NearestOn(route.polygons.back(), target.point);
     }
     return route;
+}
+
+bool NavWorld::HasRoute(const Place& start, const Place& target, NavAccess access) {
+    const auto leads = reaches[static_cast<int>(access)].Leads(start.polygon, target.polygon, Filter(access));
+    return leads ? *leads : FindRoute(start, target, access).status == NavMeshPathStatus::Complete;
 }
 
 std::vector<Vector3> NavWorld::Corners(Vector3 start, Vector3 end, std::span<const dtPolyRef> polygons) const {
@@ -125,6 +144,7 @@ void NavWorld::Refresh() {
     }
     if (std::exchange(areFlagsStale, false)) {
         UpdateFlags();
+        for (NavReach& reach : reaches) reach.Reset(*mesh, SearchNodes, LongestRoute - 1);
         ++version;
     }
 }

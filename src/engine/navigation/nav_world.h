@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -8,6 +9,7 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_parts.h"
+#include "engine/navigation/nav_reach.h"
 #include "engine/navigation/nav_tile.h"
 
 /// The one navigation mesh, made of all surfaces, obstacles and links. Changes are gathered, and worked in by the next
@@ -37,10 +39,13 @@ public:
 
     /// Changes whenever the mesh does. Places and routes of another version mean nothing.
     int Version();
+    /// Remembers the last few answers, since many agents ask after the same point in a frame.
     std::optional<Place> Locate(Vector3 point, NavAccess access, Vector3 reach = Tolerance);
 
     // These take what `Locate` gave.
     Route FindRoute(const Place& start, const Place& target, NavAccess access) const;
+    /// Whether `FindRoute` would give a complete route, told without a search where the mesh allows.
+    bool HasRoute(const Place& start, const Place& target, NavAccess access);
     std::vector<Vector3> Corners(Vector3 start, Vector3 end, std::span<const dtPolyRef> polygons) const;
     Vector3 NearestOn(dtPolyRef polygon, Vector3 point) const;
     /// None for a polygon that is ground.
@@ -51,6 +56,13 @@ public:
 
 private:
     using TileKey = std::pair<int, int>;
+    struct Lookup {
+        Vector3 point, reach;
+        NavAccess access;
+        std::optional<Place> place;
+        int version = -1;
+        unsigned lastUse = 0;
+    };
 
     void MarkTilesOf(const NavZone& zone);
     void Refresh();
@@ -69,8 +81,11 @@ private:
     bool isMeshStale = true;
     bool areFlagsStale = true;
     int version = 0;
+    std::array<Lookup, 8> lookups;
+    unsigned lookupCount = 0;
 
     std::unique_ptr<dtNavMesh> mesh;
     dtNavMeshQuery query;
     dtQueryFilter filters[2];  ///< By access.
+    NavReach reaches[2];       ///< By access.
 };

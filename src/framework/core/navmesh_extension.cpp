@@ -9,9 +9,7 @@ Vector3 SamplePosition(Vector3 position, float distance) {
     return NavMesh::SamplePosition(position, distance).value_or(NoHit);
 }
 
-bool HasPath(Vector3 position, Vector3 target) {
-    return NavMesh::CalculatePath(position, target).status == NavMeshPathStatus::Complete;
-}
+bool HasPath(Vector3 position, Vector3 target) { return NavMesh::HasPath(position, target); }
 
 std::vector<Vector3> GetPath(Vector3 point, Vector3 target, float sampleDistance) {
     const auto from = NavMesh::SamplePosition(point, sampleDistance),

@@ -9,7 +9,13 @@ namespace {
 
 using NavigationMesh = Stage;
 
-NavMeshPathStatus Status(Vector3 from, Vector3 to) { return NavMesh::CalculatePath(from, to).status; }
+/// Checks that the cheaper question has the same answer.
+NavMeshPathStatus Status(Vector3 from, Vector3 to) {
+    const NavMeshPathStatus status = NavMesh::CalculatePath(from, to).status;
+    EXPECT_EQ(NavMesh::HasPath(from, to), status == Complete)
+        << testing::PrintToString(from) << " to " << testing::PrintToString(to);
+    return status;
+}
 
 TEST_F(NavigationMesh, IsBakedFromTheSolidCollidersThatASurfaceAsksFor) {
     EXPECT_FALSE(NavMesh::SamplePosition({}, 100));
