@@ -63,6 +63,19 @@ TEST_F(Grounds, WhatThePlayerStoodOnBeforeItTookOffActsOnceAndThenLeavesTheFligh
     }
 }
 
+TEST_F(Grounds, AReviveMendsAFadingPaneWhichThenBreaksOnceAWholeFadeLater) {
+    Boot("- {use: Kit/Grounds/Glass, at: [0, 1, 6], delay: 1, respawn: 2}");
+    Place({0, 1.1f, 6});
+    Play(0.5f);
+    player().Revive();
+    Play(0.9f);
+    EXPECT_TRUE(Find("Pane").ActiveSelf());
+    Play(0.3f);
+    EXPECT_FALSE(Find("Pane").ActiveSelf());
+    Find("Shards(Clone)").SetName("First shards");
+    EXPECT_ANY_THROW(Find("Shards(Clone)"));
+}
+
 TEST_F(Grounds, AVanishingGroundGoesWithOnePuffAndGivesNoNewJump) {
     Boot("- {use: Kit/Grounds/Vanishing, at: [0, 1, 4], size: [3, 0.2, 3]}");
     Place({0, 1.5f, 4});
