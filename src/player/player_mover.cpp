@@ -66,6 +66,8 @@ const CastResultData& PlayerMover_VKT::ProbeBelow(float distance, LayerMask laye
 }
 
 void PlayerMover_VKT::CheckGround() {
+    // Without a probe the player stands on nothing, or what it left would go on feeling it.
+    standingGroundCollider = nullptr;
     if (!controller->Enabled()) return;
     if (IsFlying) {
         isJumping = false;

@@ -12,7 +12,10 @@ void ShakingAnim::Describe(Fields<ShakingAnim>& fields) {
 
 void ShakingAnim::OnCreate() { rootPosition = Object().LocalPosition(); }
 
-void ShakingAnim::Play() { tween = Tweens::ShakePosition(this, Object(), timeDo, {.strength = strength}).SetLoops(-1); }
+void ShakingAnim::Play() {
+    Stop();  // an endless run that nothing holds could never be stopped
+    tween = Tweens::ShakePosition(this, Object(), timeDo, {.strength = strength}).SetLoops(-1);
+}
 
 void ShakingAnim::Stop() {
     tween.Kill();
@@ -31,6 +34,7 @@ void ClockWiseAnimation::Describe(Fields<ClockWiseAnimation>& fields) {
 }
 
 void ClockWiseAnimation::Play() {
+    Stop();
     const Vector3 from = reverse ? endAngle : startAngle, to = reverse ? startAngle : endAngle;
     Object().SetLocalEulerAngles(from);
     currentSeq = Tweens::NewSequence(this)
@@ -53,7 +57,7 @@ void ScaleAnim::Describe(Fields<ScaleAnim>& fields) {
 }
 
 void ScaleAnim::Play() {
-    Object().SetLocalScale(originalScale);
+    Stop();
     seq = Tweens::NewSequence(this)
               .Append(Tweens::Scale(this, Object(), targetScale, time).SetEase(Ease::InOutSine))
               .Append(Tweens::Scale(this, Object(), originalScale, time2).SetEase(Ease::InOutSine));

@@ -81,6 +81,7 @@ void CheckPointGUI_VKT::Next() {
 }
 
 void CheckPointGUI_VKT::GetSkin() {
+    if (!nextSkin) return;
     AdvertGates::Reward(this, "get_skin_" + nextSkin->ID, [this, skin = nextSkin] {
         skin->Own("");
         Close();

@@ -5,16 +5,17 @@
 namespace API::Ads {
 
 void AdsRemoteSetting::Describe(Fields<AdsRemoteSetting>& fields) {
+    // A record outside these ranges, whether fetched or saved, is refused whole.
     fields.Add("IsShowBanner", &AdsRemoteSetting::IsShowBanner);
     fields.Add("IsBannerInStart", &AdsRemoteSetting::IsBannerInStart);
-    fields.Add("MaxClickBanner", &AdsRemoteSetting::MaxClickBanner);
-    fields.Add("TimeBetweenShowFull", &AdsRemoteSetting::TimeBetweenShowFull);
-    fields.Add("MaxClickFull", &AdsRemoteSetting::MaxClickFull);
-    fields.Add("MaxClickVideo", &AdsRemoteSetting::MaxClickVideo);
+    fields.Add("MaxClickBanner", &AdsRemoteSetting::MaxClickBanner).AtLeast(0);
+    fields.Add("TimeBetweenShowFull", &AdsRemoteSetting::TimeBetweenShowFull).AtLeast(0);
+    fields.Add("MaxClickFull", &AdsRemoteSetting::MaxClickFull).AtLeast(0);
+    fields.Add("MaxClickVideo", &AdsRemoteSetting::MaxClickVideo).AtLeast(0);
     fields.Add("IsShowAOA", &AdsRemoteSetting::IsShowAOA);
-    fields.Add("MaxTimeLoadAOAInStart", &AdsRemoteSetting::MaxTimeLoadAOAInStart);
-    fields.Add("TimeBetweenRefocusShow", &AdsRemoteSetting::TimeBetweenRefocusShow);
-    fields.Add("TimeBetweenInterRewardAOA", &AdsRemoteSetting::TimeBetweenInterRewardAOA);
+    fields.Add("MaxTimeLoadAOAInStart", &AdsRemoteSetting::MaxTimeLoadAOAInStart).Between(0, 60);
+    fields.Add("TimeBetweenRefocusShow", &AdsRemoteSetting::TimeBetweenRefocusShow).AtLeast(0);
+    fields.Add("TimeBetweenInterRewardAOA", &AdsRemoteSetting::TimeBetweenInterRewardAOA).AtLeast(0);
     fields.Add("IsRefocusShowAds", &AdsRemoteSetting::IsRefocusShowAds);
     fields.Add("SkipAOAInFirstTimeLogin", &AdsRemoteSetting::SkipAOAInFirstTimeLogin);
 }

@@ -20,7 +20,7 @@ struct AdsRemoteSetting {
     int MaxClickFull = 3;
     int MaxClickVideo = 3;
     bool IsShowAOA = true;
-    float MaxTimeLoadAOAInStart = 10;    ///< Seconds that the launch waits for an app-open advert.
+    float MaxTimeLoadAOAInStart = 10;    ///< Seconds, a minute at most, that the launch waits for an app-open advert.
     int TimeBetweenRefocusShow = 5;      ///< Seconds between app-open attempts on regaining the focus.
     int TimeBetweenInterRewardAOA = 15;  ///< Real seconds after an interstitial or video without such an attempt.
     bool IsRefocusShowAds = true;

@@ -68,8 +68,11 @@ void BomberTrapBot_VKT::ReachPationLimit() {
 }
 
 void BomberTrapBot_VKT::LightFuse(Callback then) {
+    // One fuse at a time, and none for a bomber that is gone: the chase asks in every frame, and a catch may be
+    // answered after the bang.
+    if (!isAlive || fuse.IsActive()) return;
     Animator().Action(ActionType::Attack);
-    Tweens::DelayedCall(this, delayBomb, std::move(then));
+    fuse = Tweens::DelayedCall(this, delayBomb, std::move(then));
 }
 
 void BomberTrapBot_VKT::Explode() {
@@ -80,6 +83,7 @@ void BomberTrapBot_VKT::Explode() {
 }
 
 void BomberTrapBot_VKT::Revive() {
+    fuse.Kill();
     isKilled = false;
     TrapBot_VKT::Revive();
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/tween/tween.h"
 #include "world/enemies/bot.h"
 #include "world/objects/feedback.h"
 
@@ -52,6 +53,7 @@ private:
     Ref<AudioClip> explosionSound;
     float delayBomb = 0;    ///< Real seconds of the fuse.
     bool isKilled = false;  ///< It has made its catch.
+    Tween fuse;
 };
 
 /// Strikes, and goes back to its patrol when it loses patience.

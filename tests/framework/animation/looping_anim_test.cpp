@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/flat_renderers.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/animation/spring_animation.h"
@@ -57,6 +58,24 @@ TEST_F(LoopingAnims, APauseStopsOnlyThoseOnTheGameClockAndStopPutsThemBack) {
         EXPECT_NE(Find(name).WorldMatrix(), Matrix{1}) << name;
         Get<LoopingAnim>(name).Stop();
         Step(2);
+        EXPECT_EQ(Find(name).WorldMatrix(), Matrix{1}) << name;
+    }
+}
+
+TEST_F(LoopingAnims, OneStopEndsAnAnimationThatWasPlayedTwice) {
+    Load(R"(
+- {name: Spin, SpinningAnim: {spinY: true}}
+- {name: Swing, ClockWiseAnimation: {}}
+- {name: Pulse, ScaleAnim: {}}
+- {name: Shake, ShakingAnim: {timeDo: 1, strength: 1}})");
+    Play(0.3f);
+    for (const std::string name : {"Spin", "Swing", "Pulse", "Shake"}) {
+        const int running = Tweens::Count();
+        Get<LoopingAnim>(name).Play();
+        Play(0.3f);
+        EXPECT_EQ(Tweens::Count(), running) << name;
+        Get<LoopingAnim>(name).Stop();
+        Play(0.3f);
         EXPECT_EQ(Find(name).WorldMatrix(), Matrix{1}) << name;
     }
 }

@@ -93,10 +93,16 @@ TEST_F(Popups, CheckpointsUnlockOneSkinAfterAnother) {
     EXPECT_FALSE(skin.IsOwned());
 
     for (const Ref<ShopData_VKT>& other : DataManagerC_VKT::Ins()->ShopSkins->Datas) other->Unlock();
-    const SceneObject& popup = Open<CheckPointGUI_VKT>().Object();
+    CheckPointGUI_VKT& last = Open<CheckPointGUI_VKT>();
+    const SceneObject& popup = last.Object();
     EXPECT_TRUE(popup.Find("NoSkinGroup")->ActiveSelf());
     EXPECT_FALSE(popup.Find("SkinGroup")->ActiveSelf());
     EXPECT_FALSE(popup.Find("Unlocked")->ActiveSelf());
+    asked.clear();
+    last.GetSkin();
+    Play(0.3f);
+    EXPECT_THAT(asked, ElementsAre()) << "there is no skin to get";
+    EXPECT_TRUE(IsOpen<CheckPointGUI_VKT>());
 }
 
 TEST_F(Popups, TheCheckpointsAdvertGivesItsSkinAtOnceAndItsSecondOpeningAsksForARating) {

@@ -181,13 +181,16 @@ TEST_F(Adverts, ComingBackShowsAnAppOpenAdvertUnlessAnotherAdvertWasTheReason) {
     EXPECT_THAT(shown, ElementsAre("rewarded gift"));
 }
 
-TEST_F(Adverts, RemoteRulesAreSavedAndOutlastAnEmptyOrFaultyText) {
+TEST_F(Adverts, RemoteRulesAreSavedAndOutlastAnEmptyFaultyOrWildText) {
     Launch("{\"TimeBetweenShowFull\": 30,\r\n\"SkipAOAInFirstTimeLogin\": true}");
     Play(3);
     EXPECT_THAT(shown, ElementsAre());
     const std::string saved = Prefs::GetString(AdPrefsKeys::Settings);
 
-    for (const char* text : {"", "{\"TimeBetweenShowFull\": \"soon\"}"}) {
+    const char* const texts[] = {"", R"({"TimeBetweenShowFull": "soon"})", R"({"TimeBetweenShowFull": -1})",
+                                 R"({"MaxClickBanner": -3})", R"({"MaxTimeLoadAOAInStart": 1e9})"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
         Relaunch();
         Launch(text);
         Play(3);

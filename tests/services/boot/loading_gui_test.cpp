@@ -1,9 +1,11 @@
 #include "services/boot/loading_gui.h"
 
 #include "engine/core/time.h"
+#include "engine/platform/prefs.h"
 #include "framework/gui/gui_controller.h"
 #include "sdk/ad_card.h"
 #include "sdk/embedded_adverts.h"
+#include "services/ads/ad_saved_settings.h"
 #include "support/stage.h"
 
 namespace {
@@ -34,11 +36,17 @@ TEST_F(LoadingScreen, ClosesSoonAfterTheAppOpenAdvertAndLeavesTheBanner) {
     EXPECT_THAT(Scene::FindFirst<Sdk::AdCard>()->Object().Name(), testing::HasSubstr("Banner"));
 }
 
-TEST_F(LoadingScreen, RunsItsWholeBarWhenTheAdvertNeverEnds) {
-    Subsystem<Sdk::EmbeddedAdverts>().SetOutcome(Sdk::AdFormat::AppOpen, Sdk::AdOutcome::Fail);
-    Launch();
-    ASSERT_TRUE(Closes(15));
-    EXPECT_NEAR(*closedAt, 11, 0.1);
+TEST_F(LoadingScreen, RunsItsWholeBarWhenTheAdvertNeverEndsWhateverWindowIsSaved) {
+    for (const char* saved : {"", R"({"MaxTimeLoadAOAInStart": 1e9})"}) {
+        SCOPED_TRACE(saved);
+        Relaunch();
+        closedAt.reset();
+        Prefs::SetString(AdPrefsKeys::Settings, saved);
+        Subsystem<Sdk::EmbeddedAdverts>().SetOutcome(Sdk::AdFormat::AppOpen, Sdk::AdOutcome::Fail);
+        Launch();
+        ASSERT_TRUE(Closes(15));
+        EXPECT_NEAR(*closedAt, 11, 0.1);
+    }
 }
 
 TEST_F(LoadingScreen, StaysUntilTheWorldHasLoaded) {

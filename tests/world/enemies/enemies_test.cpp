@@ -168,6 +168,41 @@ TEST_F(Enemies, ABomberOutOfPatienceHarmsNobodyAndExplodesAgainWhenRevived) {
     EXPECT_FALSE(bomber.Object().ActiveSelf());
 }
 
+TEST_F(Enemies, ABomberBurnsOneFuseAtATimeAndNoneOutlivesItsExplosion) {
+    BootWith("Bomber");
+    BomberTrapBot_VKT& bomber = First<BomberTrapBot_VKT>();
+    Place({0, 0, 12});
+    ASSERT_TRUE(PlayUntil([&] { return bomber.StateName() == "BomberChaseState_VKT"; }));
+    player().ToggleShield(true);
+    Play(0.2f);
+    player().ToggleShield(false);
+    Place(bomber.Object().Position() - Math::Forward * 0.8f);
+    const int health = player().Health().Point();
+    ASSERT_TRUE(Suffer([&] { return !bomber.Object().ActiveSelf(); }, 2));
+    GameplayManager_VKT::OnRestart.Raise();
+    Place({});
+    Suffer([] { return false; }, 1);
+    EXPECT_EQ(player().Health().Point(), health) << "a catch made while the fuse burnt";
+    EXPECT_TRUE(bomber.Object().ActiveSelf()) << "once revived";
+}
+
+TEST_F(Enemies, ABomberThatExplodesWhileItsShieldOfferIsOpenHurtsNobodyAfterwards) {
+    BootWith("Bomber");
+    ASSERT_TRUE(PlayUntil([] { return BoosterManagerC_VKT::Ins()->CanShowShield(); }, 60));
+    BomberTrapBot_VKT& bomber = First<BomberTrapBot_VKT>();
+    Place({0, 0, 12});
+    ASSERT_TRUE(PlayUntil([&] { return bomber.StateName() == "BomberChaseState_VKT"; }));
+    player().ToggleShield(true);
+    Play(0.2f);
+    player().ToggleShield(false);
+    Place(bomber.Object().Position() - Math::Forward * 0.8f);
+    const int health = player().Health().Point();
+    ASSERT_TRUE(PlayUntil([] { return IsOpen<GiftGUI_VKT>(); }, 1));
+    ASSERT_TRUE(PlayUntil([&] { return !bomber.Object().ActiveSelf(); }, 2));
+    Suffer([] { return false; }, 2);
+    EXPECT_EQ(player().Health().Point(), health);
+}
+
 TEST_F(Enemies, AZombieOutOfPatienceGoesBackToItsPatrol) {
     BootWith("Zombie");
     const TrapBot_VKT& zombie = First<TrapBot_VKT>();

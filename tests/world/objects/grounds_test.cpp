@@ -1,7 +1,10 @@
+#include "engine/content/resources.h"
 #include "engine/core/time.h"
+#include "player/character/character_graphic.h"
 #include "player/player_mover.h"
 #include "screens/popups/save_game_gui.h"
 #include "support/playground.h"
+#include "world/flow/boosters.h"
 #include "world/flow/gameplay_manager.h"
 
 namespace {
@@ -29,6 +32,48 @@ TEST_F(Grounds, AReplayDuringTheShakePutsThePlankBackWithoutACollapse) {
     GameplayManager_VKT::OnReplay.Raise();
     Play(1.5f);
     EXPECT_EQ(Find("Board").LocalPosition(), Vector3{});
+}
+
+TEST_F(Grounds, WhatThePlayerStoodOnBeforeItTookOffActsOnceAndThenLeavesTheFlightAlone) {
+    float takeOff = 0;
+    const struct {
+        std::string ground, under;
+        std::function<bool()> disturbed;
+    } cases[] = {
+        {"Plank, at: [0, 1, 6], delay: 1, respawn: 2", "Board",
+         [this] { return Find("Board").LocalPosition() != Vector3{}; }},
+        {"Glass, at: [0, 1, 6], delay: 1, respawn: 2", "Pane", [this] { return !Find("Pane").ActiveSelf(); }},
+        {"Spring, at: [0, 0.74, 6]", "Spring", [&] { return Position().y > takeOff + 1; }},
+    };
+    for (const auto& [ground, under, disturbed] : cases) {
+        SCOPED_TRACE(under);
+        Relaunch();
+        Boot("- {use: Kit/Grounds/" + ground + "}");
+        Place({0, 1.1f, 6});
+        ASSERT_TRUE(PlayUntil(
+            [&] {
+                const Collider* below = player().Mover().StandingGroundCollider();
+                return below && below->Object().Name() == under;
+            },
+            1));
+        player().Graphic().SetVehicle(*Resources::Load<VehicleData_VKT>("Datas/Vehicles/Jetpack"));
+        takeOff = Position().y;
+        Play(3.5f);
+        EXPECT_FALSE(PlayUntil(disturbed, 3)) << "while the player hovers above it";
+    }
+}
+
+TEST_F(Grounds, AReviveMendsAFadingPaneWhichThenBreaksOnceAWholeFadeLater) {
+    Boot("- {use: Kit/Grounds/Glass, at: [0, 1, 6], delay: 1, respawn: 2}");
+    Place({0, 1.1f, 6});
+    Play(0.5f);
+    player().Revive();
+    Play(0.9f);
+    EXPECT_TRUE(Find("Pane").ActiveSelf());
+    Play(0.3f);
+    EXPECT_FALSE(Find("Pane").ActiveSelf());
+    Find("Shards(Clone)").SetName("First shards");
+    EXPECT_ANY_THROW(Find("Shards(Clone)"));
 }
 
 TEST_F(Grounds, AVanishingGroundGoesWithOnePuffAndGivesNoNewJump) {

@@ -37,7 +37,8 @@ void Glass_VKT::Fade() {
     if (std::exchange(isBroken, true)) return;
     const auto alpha = [this] { return _renderer->GetMaterial().MainColor().a; };
     const auto setAlpha = [this](float value) { RenderUltilities::SetAlpha(*_renderer, "_Color", value); };
-    Tweens::To(this, *_renderer, alpha, setAlpha, 0.0f, timeFade).SetEase(Ease::Linear).OnComplete([this] { Break(); });
+    fadeTween = Tweens::To(this, *_renderer, alpha, setAlpha, 0.0f, timeFade).SetEase(Ease::Linear);
+    fadeTween.OnComplete([this] { Break(); });
 }
 
 void Glass_VKT::Break() {
@@ -48,6 +49,9 @@ void Glass_VKT::Break() {
 }
 
 void Glass_VKT::ResetRender() {
+    // A fade or regrowth still under way belongs to the pane that was, and would break or mend this one.
+    fadeTween.Kill();
+    regenTween.Kill();
     isBroken = false;
     _renderer->Object().SetActive(true);
     RenderUltilities::SetAlpha(*_renderer, shaderColorName, 1);

@@ -40,5 +40,5 @@ private:
     float timeRegen = 0.3f;  ///< Real seconds until it is whole again.
     std::string shaderColorName = "_Color";
     bool isBroken = false;
-    Tween regenTween;
+    Tween fadeTween, regenTween;
 };
