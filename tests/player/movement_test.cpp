@@ -182,6 +182,21 @@ TEST_F(Movement, AVehicleFliesAcrossASkinChangeUntilItsRealTimeIsUp) {
     EXPECT_FALSE(player().IsFlying());
 }
 
+TEST_F(Movement, AVehiclePutOnAgainKeepsItsWholeTimeWhenAnEarlierOneWasTakenOff) {
+    Boot();
+    CharacterGraphic_VKT& graphic = player().Graphic();
+    auto& jetpack = *Resources::Load<VehicleBooster_VKT>("Datas/Boosters/Jetpack")->Vehicle;
+    const float timeUse = static_cast<float>(jetpack.TimeUse);
+    graphic.SetVehicle(jetpack);
+    Play(timeUse / 2);
+    graphic.RemoveVehicle();
+    graphic.SetVehicle(jetpack);
+    Play(timeUse / 2 + 1);
+    EXPECT_EQ(graphic.CurrentVehicle(), &jetpack) << "the first vehicle's time took the second one away";
+    Play(timeUse / 2);
+    EXPECT_EQ(graphic.CurrentVehicle(), nullptr);
+}
+
 TEST_F(Movement, TheFirstPersonPutsTheCameraAtTheEyesAndADeathShowsTheBody) {
     Boot();
     const auto cameraDistance = [] {

@@ -39,13 +39,16 @@ void CharacterGraphic_VKT::ChangeModel(const SkinData_VKT& skin) {
 
 void CharacterGraphic_VKT::SetVehicle(VehicleData_VKT& vehicle) {
     OnEquipVehicle.Raise(vehicle);
-    Tweens::DelayedCall(this, vehicle.TimeUse, [this] { RemoveVehicle(); });
+    // Each vehicle has its own time: an earlier one's running out must not take this one away.
+    vehicleTimeout.Kill();
+    vehicleTimeout = Tweens::DelayedCall(this, vehicle.TimeUse, [this] { RemoveVehicle(); });
     currentVehicle = &vehicle;
     if (model) model->SetVehicle(vehicle);
     OnToggleFly.Raise(vehicle.IsFly);
 }
 
 void CharacterGraphic_VKT::RemoveVehicle() {
+    vehicleTimeout.Kill();
     currentVehicle = nullptr;
     if (model) model->RemoveVehicle();
     OnToggleFly.Raise(false);

@@ -57,6 +57,7 @@ private:
     Ref<VehicleData_VKT> currentVehicle;
     Quaternion targetRotation;
     Tween rotateTween;
+    Tween vehicleTimeout;  ///< Takes the current vehicle away when its real time is up.
     float speed = 0;
     bool isTps = false;
     bool isVisible = true;
