@@ -50,7 +50,10 @@ void JumperBotManager_VKT::OnInitMap(CheckPointManagerC_VKT& manager) {
     ParkourAreaManager::Ins()->SetArea(manager.parkourAreas);
 }
 
+// A gate, a restart or a chosen world changes the last unlocked room without reaching one: a chapter's first room is
+// unlocked from the start.
 void JumperBotManager_VKT::OnLoadWorldComplete() {
+    UpdateProgress();
     ParkourBotManager::Ins()->IsOn = true;
     ParkourAreaManager::Ins()->FirstAreaIndex = 0;
 }

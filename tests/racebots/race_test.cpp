@@ -49,6 +49,34 @@ TEST_F(Race, FillsUpAnnouncingAllButTheFirstAndEmptiesSilentlyForAnotherWorld) {
     EXPECT_TRUE(notices.empty());
 }
 
+TEST_F(Race, AfterAGateOrARestartRunnersJoinAtThePlayersNewStage) {
+    WriteWorld("Foundry", Straights(8));
+    BootRace(Straights(8));
+    ChapterData_VKT& foundry = *DataManagerC_VKT::Ins()->Worlds->Datas[1];
+    const std::pair<const char*, Callback> roads[] = {
+        {"gate",
+         [&] {
+             foundry.SetIsUnlocked(true);
+             WorldLoaderC_VKT::Ins()->LoadWorld(foundry);
+         }},
+        {"restart", [] { GameplayManager_VKT::Ins()->RestartGame(); }},
+    };
+    for (const auto& [road, take] : roads) {
+        SCOPED_TRACE(road);
+        Get<CheckPoint_VKT>("Room 8").OnPlayerEnter(player());
+        ASSERT_EQ(race().PlayerProfile().Stage(), 7);
+        take();
+        ASSERT_TRUE(RegainControl());
+        EXPECT_EQ(race().PlayerProfile().Stage(), 0);
+
+        // The little worlds of this stage leave their areas out of the room list.
+        for (ParkourArea* area : Scene::FindAll<ParkourArea>()) areas().AddArea(*area);
+        Play(1);
+        ASSERT_FALSE(race().GetActiveBots().empty());
+        for (const ParkourBot* bot : race().GetActiveBots()) EXPECT_LT(bot->Profile().Stage(), 3);
+    }
+}
+
 TEST_F(Race, NobodyJoinsWhoWouldHaveNothingToRun) {
     std::string skipped;
     for (int number = 0; number < 8; ++number) skipped += Area(number, "ParkourArea: {Skip: true}, RaceCourse: {}");
