@@ -61,7 +61,10 @@ void ParkourBot::Connect(AreaIndex index, bool test) {
     OnConnected();
 }
 
-void ParkourBot::Disconnect() { StartRoutine(IEDisconnect()); }
+// Its last death can come as it runs out of areas, and each would see it off with a notice.
+void ParkourBot::Disconnect() {
+    if (isConnected) StartRoutine(IEDisconnect());
+}
 
 Routine ParkourBot::IEDisconnect() {
     isConnected = false;

@@ -138,6 +138,18 @@ TEST_F(Race, AToastTellsWhoLeftAndFadesAway) {
     EXPECT_TRUE(toast.IsInPool());
 }
 
+TEST_F(Race, ARunnerToldTwiceToLeaveLeavesOnce) {
+    BootRace(Straights(4));
+    ParkourBot& bot = race().CreateBot({0, 3});
+    bot.Disconnect();
+    const int leaving = Routines::Count();
+    bot.Disconnect();
+    EXPECT_EQ(Routines::Count(), leaving);
+    Play(1);
+    EXPECT_THAT(notices, ElementsAre("-Pip"));
+    EXPECT_TRUE(race().GetActiveBots().empty());
+}
+
 TEST_F(Race, TheCheckNamesTheAreasThatLeadNowhere) {
     BootRace(Straight(0, "{use: Kit/Course/Wall, at: [0, 0, 20], size: [8, 6, 1], NavMeshIgnore: {}}") +
              Area(1, "ParkourArea: {FirstPointGroup: .}, AreaPointGroup: {Points: [.]}") +
