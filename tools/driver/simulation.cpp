@@ -29,6 +29,7 @@ Simulation::FrameCost Simulation::Step() {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
     engine->Frame(1.0 / options.framesPerSecond);
+    whereabouts.Update();
     const double logic = elapsed();
     if (options.draw) Draw();
     return {logic, elapsed()};

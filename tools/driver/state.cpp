@@ -81,7 +81,7 @@ Value DescribeState(const Simulation& game) {
         {"realTime", Value::OfNumber(Time::Real())},
         {"timeScale", Codec<float>::Write(Time::Scale())},
         {"world", CurrentWorld() ? Value::OfText(CurrentWorld()->ID) : Value{}},
-        {"room", CurrentWorld() ? Value::OfText(GameplayManager_VKT::Ins()->CurrentRoomID()) : Value{}},
+        {"room", CurrentWorld() ? Value::OfText(game.whereabouts.RoomID()) : Value{}},
         {"screens", ActiveScreens()},
         {"advert", AdvertOnShow()},
         {"player", DescribePlayer()},

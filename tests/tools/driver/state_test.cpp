@@ -36,4 +36,13 @@ TEST(DriverState, TheRaceIsTheRankListAsShownAndANewWorldPutsThePlayerFirstStage
     EXPECT_LE(stages.front(), 3) << "runners join near the player";
 }
 
+TEST(DriverState, BackInAnEarlierRoomTheDriverPlaysThatRoom) {
+    Simulation game{{}};
+    Do(game, "room harbour_4");
+    EXPECT_EQ(Do(game, "run")["room"].Text(), "harbour_5");
+    EXPECT_EQ(Do(game, "room harbour_2")["room"].Text(), "harbour_2");
+    EXPECT_EQ(Do(game, "run")["room"].Text(), "harbour_3");
+    EXPECT_EQ(Do(game, "run")["room"].Text(), "harbour_4");
+}
+
 }  // namespace
