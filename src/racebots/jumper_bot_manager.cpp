@@ -31,8 +31,11 @@ void JumperBotManager_VKT::Init() {
     GameplayManager_VKT::OnInitMap.Subscribe(this, &JumperBotManager_VKT::OnInitMap);
 }
 
+// Stages number the areas of the world that is raced, and a world played again is not the last unlocked one.
 void JumperBotManager_VKT::UpdateProgress() {
-    playerProfile.SetStage(DataManagerC_VKT::Ins()->Worlds->GetLastUnlockedStageIndex());
+    const ChapterData_VKT* world = WorldLoaderC_VKT::Ins()->CurrentWorld();
+    playerProfile.SetStage(world ? world->GetLastUnlockedRoomIndex()
+                                 : DataManagerC_VKT::Ins()->Worlds->GetLastUnlockedStageIndex());
 }
 
 void JumperBotManager_VKT::ChangeStandingLand() {

@@ -49,15 +49,21 @@ TEST_F(Race, FillsUpAnnouncingAllButTheFirstAndEmptiesSilentlyForAnotherWorld) {
     EXPECT_TRUE(notices.empty());
 }
 
-TEST_F(Race, AfterAGateOrARestartRunnersJoinAtThePlayersNewStage) {
+TEST_F(Race, AfterAGateAReplayOrARestartRunnersJoinAtThePlayersNewStage) {
     WriteWorld("Foundry", Straights(8));
     BootRace(Straights(8));
+    ChapterData_VKT& harbour = *DataManagerC_VKT::Ins()->Worlds->Datas[0];
     ChapterData_VKT& foundry = *DataManagerC_VKT::Ins()->Worlds->Datas[1];
     const std::pair<const char*, Callback> roads[] = {
         {"gate",
          [&] {
              foundry.SetIsUnlocked(true);
              WorldLoaderC_VKT::Ins()->LoadWorld(foundry);
+         }},
+        {"replay of an earlier world",
+         [&] {
+             harbour.SetIsFinished(true);
+             GameplayManager_VKT::Ins()->PlayWorld(harbour);
          }},
         {"restart", [] { GameplayManager_VKT::Ins()->RestartGame(); }},
     };
