@@ -53,8 +53,7 @@ void JumperBotManager_VKT::OnInitMap(CheckPointManagerC_VKT& manager) {
     ParkourAreaManager::Ins()->SetArea(manager.parkourAreas);
 }
 
-// A gate, a restart or a chosen world changes the last unlocked room without reaching one: a chapter's first room is
-// unlocked from the start.
+// The player is among another world's rooms now, whose first is unlocked from the start and so never reached.
 void JumperBotManager_VKT::OnLoadWorldComplete() {
     UpdateProgress();
     ParkourBotManager::Ins()->IsOn = true;

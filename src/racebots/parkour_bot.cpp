@@ -61,7 +61,7 @@ void ParkourBot::Connect(AreaIndex index, bool test) {
     OnConnected();
 }
 
-// Its last death can come as it runs out of areas, and each would see it off with a notice.
+// Its last revive can also find it out of areas; it leaves once.
 void ParkourBot::Disconnect() {
     if (isConnected) StartRoutine(IEDisconnect());
 }
