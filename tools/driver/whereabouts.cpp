@@ -10,25 +10,15 @@
 #include "world/flow/world_loader.h"
 
 // By the volume with which the player touches triggers.
-CheckPoint_VKT* Whereabouts::Touched() {
+void Whereabouts::Look() {
     const GameplayManager_VKT* game = GameplayManager_VKT::Ins();
-    if (!game) return nullptr;
+    if (!game) return;
     const Player_VKT& player = game->GetPlayer();
     const CharacterController& body = player.Mover().Controller();
     const Vector3 middle = player.Object().Position() + body.Center();
     for (const Collider* collider : Physics::OverlapCapsule(middle, middle + Math::Up * body.Height(), body.Radius())) {
-        if (auto* checkPoint = collider->Object().Get<CheckPoint_VKT>()) return checkPoint;
+        if (auto* checkPoint = collider->Object().Get<CheckPoint_VKT>()) lastTouched = checkPoint;
     }
-    return nullptr;
-}
-
-void Whereabouts::Update() {
-    if (CheckPoint_VKT* touched = Touched()) lastTouched = touched;
-}
-
-CheckPoint_VKT* Whereabouts::Room() const {
-    CheckPoint_VKT* touched = Touched();
-    return touched ? touched : lastTouched.Get();
 }
 
 std::string Whereabouts::RoomID() const {

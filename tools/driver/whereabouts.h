@@ -6,19 +6,17 @@
 
 class CheckPoint_VKT;
 
-/// The room that the player is in: that of the checkpoint that it stands in, or last stood in. Back in an earlier room,
-/// that is not the game's current room, which is the last one reached.
+/// The room that the player is in: that of the checkpoint that it touched last. Back in an earlier room, that is not
+/// the game's current room, which is the last one reached.
 class Whereabouts {
 public:
-    /// After every frame, so that no checkpoint that the player runs through is missed.
-    void Update();
+    /// Before every frame, where the game will look for the triggers that the player touches, and after a placement.
+    void Look();
     /// None before the first world, and while the player has touched no checkpoint of this one.
-    CheckPoint_VKT* Room() const;
+    CheckPoint_VKT* Room() const { return lastTouched.Get(); }
     /// The room's ID; without one, the game's current room, and empty before the first world.
     std::string RoomID() const;
 
 private:
-    static CheckPoint_VKT* Touched();
-
     Ref<CheckPoint_VKT> lastTouched;
 };

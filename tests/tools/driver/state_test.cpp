@@ -41,6 +41,8 @@ TEST(DriverState, BackInAnEarlierRoomTheDriverPlaysThatRoom) {
     Do(game, "room harbour_4");
     EXPECT_EQ(Do(game, "run")["room"].Text(), "harbour_5");
     EXPECT_EQ(Do(game, "room harbour_2")["room"].Text(), "harbour_2");
+    EXPECT_EQ(Do(game, "prefs")["FEATURE_UNLOCKED_harbour_5"].ToJson(), "1")
+        << "a run ends as the game reaches the room";
     EXPECT_EQ(Do(game, "run")["room"].Text(), "harbour_3");
     EXPECT_EQ(Do(game, "run")["room"].Text(), "harbour_4");
 }
