@@ -6,6 +6,7 @@
 #include "player/player.h"
 #include "player/player_mover.h"
 #include "world/flow/check_point.h"
+#include "world/flow/check_point_manager.h"
 #include "world/flow/gameplay_manager.h"
 #include "world/flow/world_loader.h"
 
@@ -19,6 +20,13 @@ void Whereabouts::Look() {
     for (const Collider* collider : Physics::OverlapCapsule(middle, middle + Math::Up * body.Height(), body.Radius())) {
         if (auto* checkPoint = collider->Object().Get<CheckPoint_VKT>()) lastTouched = checkPoint;
     }
+}
+
+CheckPoint_VKT* Whereabouts::Room() const {
+    if (lastTouched) return lastTouched.Get();
+    const GameplayManager_VKT* game = GameplayManager_VKT::Ins();
+    const CheckPointManagerC_VKT* rooms = game ? game->RoomManager() : nullptr;
+    return rooms ? &rooms->GetCurrentRoom() : nullptr;
 }
 
 std::string Whereabouts::RoomID() const {

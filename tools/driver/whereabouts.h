@@ -12,8 +12,8 @@ class Whereabouts {
 public:
     /// Before every frame, where the game will look for the triggers that the player touches, and after a placement.
     void Look();
-    /// None before the first world, and while the player has touched no checkpoint of this one.
-    CheckPoint_VKT* Room() const { return lastTouched.Get(); }
+    /// Until the player touches a checkpoint of the world, the game's current room; none before the first world.
+    CheckPoint_VKT* Room() const;
     /// The room's ID; without one, the game's current room, and empty before the first world.
     std::string RoomID() const;
 
