@@ -31,8 +31,11 @@ void JumperBotManager_VKT::Init() {
     GameplayManager_VKT::OnInitMap.Subscribe(this, &JumperBotManager_VKT::OnInitMap);
 }
 
+// Stages number the areas of the world that is raced, and a world played again is not the last unlocked one.
 void JumperBotManager_VKT::UpdateProgress() {
-    playerProfile.SetStage(DataManagerC_VKT::Ins()->Worlds->GetLastUnlockedStageIndex());
+    const ChapterData_VKT* world = WorldLoaderC_VKT::Ins()->CurrentWorld();
+    playerProfile.SetStage(world ? world->GetLastUnlockedRoomIndex()
+                                 : DataManagerC_VKT::Ins()->Worlds->GetLastUnlockedStageIndex());
 }
 
 void JumperBotManager_VKT::ChangeStandingLand() {
@@ -50,7 +53,9 @@ void JumperBotManager_VKT::OnInitMap(CheckPointManagerC_VKT& manager) {
     ParkourAreaManager::Ins()->SetArea(manager.parkourAreas);
 }
 
+// The player is among another world's rooms now, whose first is unlocked from the start and so never reached.
 void JumperBotManager_VKT::OnLoadWorldComplete() {
+    UpdateProgress();
     ParkourBotManager::Ins()->IsOn = true;
     ParkourAreaManager::Ins()->FirstAreaIndex = 0;
 }

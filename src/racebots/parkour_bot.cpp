@@ -61,7 +61,10 @@ void ParkourBot::Connect(AreaIndex index, bool test) {
     OnConnected();
 }
 
-void ParkourBot::Disconnect() { StartRoutine(IEDisconnect()); }
+// Its last revive can also find it out of areas; it leaves once.
+void ParkourBot::Disconnect() {
+    if (isConnected) StartRoutine(IEDisconnect());
+}
 
 Routine ParkourBot::IEDisconnect() {
     isConnected = false;

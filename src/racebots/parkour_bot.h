@@ -23,7 +23,7 @@ public:
     static void Describe(Fields<ParkourBot>& fields);
 
     void Connect(AreaIndex index, bool test);
-    /// It lingers for a moment, and then goes back to the pool.
+    /// It lingers for a moment, and then goes back to the pool; once, however often it is told.
     void Disconnect();
     /// Picks the speed profile for its distance from the player.
     void UpdateConfigs();

@@ -49,6 +49,40 @@ TEST_F(Race, FillsUpAnnouncingAllButTheFirstAndEmptiesSilentlyForAnotherWorld) {
     EXPECT_TRUE(notices.empty());
 }
 
+TEST_F(Race, AfterAGateAReplayOrARestartRunnersJoinAtThePlayersNewStage) {
+    WriteWorld("Foundry", Straights(8));
+    BootRace(Straights(8));
+    ChapterData_VKT& harbour = *DataManagerC_VKT::Ins()->Worlds->Datas[0];
+    ChapterData_VKT& foundry = *DataManagerC_VKT::Ins()->Worlds->Datas[1];
+    const std::pair<const char*, Callback> roads[] = {
+        {"gate",
+         [&] {
+             foundry.SetIsUnlocked(true);
+             WorldLoaderC_VKT::Ins()->LoadWorld(foundry);
+         }},
+        {"replay of an earlier world",
+         [&] {
+             harbour.SetIsFinished(true);
+             GameplayManager_VKT::Ins()->PlayWorld(harbour);
+         }},
+        {"restart", [] { GameplayManager_VKT::Ins()->RestartGame(); }},
+    };
+    for (const auto& [road, take] : roads) {
+        SCOPED_TRACE(road);
+        Get<CheckPoint_VKT>("Room 8").OnPlayerEnter(player());
+        ASSERT_EQ(race().PlayerProfile().Stage(), 7);
+        take();
+        ASSERT_TRUE(RegainControl());
+        EXPECT_EQ(race().PlayerProfile().Stage(), 0);
+
+        // The little worlds of this stage leave their areas out of the room list.
+        for (ParkourArea* area : Scene::FindAll<ParkourArea>()) areas().AddArea(*area);
+        Play(1);
+        ASSERT_FALSE(race().GetActiveBots().empty());
+        for (const ParkourBot* bot : race().GetActiveBots()) EXPECT_LT(bot->Profile().Stage(), 3);
+    }
+}
+
 TEST_F(Race, NobodyJoinsWhoWouldHaveNothingToRun) {
     std::string skipped;
     for (int number = 0; number < 8; ++number) skipped += Area(number, "ParkourArea: {Skip: true}, RaceCourse: {}");
@@ -108,6 +142,18 @@ TEST_F(Race, AToastTellsWhoLeftAndFadesAway) {
     EXPECT_EQ(line.GetColor().a, 1);
     Play(2.2f);
     EXPECT_TRUE(toast.IsInPool());
+}
+
+TEST_F(Race, ARunnerToldTwiceToLeaveLeavesOnce) {
+    BootRace(Straights(4));
+    ParkourBot& bot = race().CreateBot({0, 3});
+    bot.Disconnect();
+    const int leaving = Routines::Count();
+    bot.Disconnect();
+    EXPECT_EQ(Routines::Count(), leaving);
+    Play(1);
+    EXPECT_THAT(notices, ElementsAre("-Pip"));
+    EXPECT_TRUE(race().GetActiveBots().empty());
 }
 
 TEST_F(Race, TheCheckNamesTheAreasThatLeadNowhere) {

@@ -14,7 +14,6 @@
 #include "player/player_mover.h"
 #include "screens/hud/play_gui.h"
 #include "world/flow/check_point.h"
-#include "world/flow/check_point_manager.h"
 #include "world/flow/gameplay_manager.h"
 
 using namespace LumoExtension::GUI;
@@ -54,9 +53,8 @@ bool IsOn(const SceneObject& object) {
 
 }  // namespace
 
-AutopilotRoute* Autopilot::RouteOfCurrentRoom() {
-    const CheckPointManagerC_VKT* rooms = GameplayManager_VKT::Ins()->RoomManager();
-    return rooms ? rooms->GetCurrentRoom().Object().GetInParents<AutopilotRoute>() : nullptr;
+AutopilotRoute* Autopilot::RouteOf(const CheckPoint_VKT* room) {
+    return room ? room->Object().GetInParents<AutopilotRoute>() : nullptr;
 }
 
 bool Autopilot::RefuseOffers() {

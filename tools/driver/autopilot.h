@@ -5,14 +5,15 @@
 #include "driver/thumbs.h"
 #include "world/flow/autopilot_route.h"
 
+class CheckPoint_VKT;
 class Player_VKT;
 
 /// Plays a route. It may look at the world, but acts only through the on-screen stick and buttons, and steers by where
 /// the player is, so that one route holds at any frame rate.
 class Autopilot {
 public:
-    /// The route of the room that the player is in; none for a room without one.
-    static AutopilotRoute* RouteOfCurrentRoom();
+    /// The route of a room; none for a room without one.
+    static AutopilotRoute* RouteOf(const CheckPoint_VKT* room);
     /// Taps whatever turns down the popup in front, if one is up. True while any is.
     static bool RefuseOffers();
     /// Alive, active, and with the HUD in front.

@@ -125,6 +125,7 @@ Value GoToRoom(Simulation& game, Arguments& arguments) {
     RoomData_VKT* room = DataManagerC_VKT::Ins()->Worlds->FindChapter(id).GetData(id);
     if (!room) throw CommandError("no room is called " + id);
     manager.Go(*room);
+    game.whereabouts.Look();
     game.tour.Forget();
     return DescribeState(game);
 }

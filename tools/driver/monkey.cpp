@@ -97,9 +97,8 @@ void Monkey::Wander() {
 }
 
 void Monkey::FollowRoute() {
-    if (autopilot.Route() != Autopilot::RouteOfCurrentRoom() || autopilot.IsAtEnd() || !ThePlayer().IsAlive()) {
-        autopilot.Follow(Autopilot::RouteOfCurrentRoom());
-    }
+    AutopilotRoute* route = Autopilot::RouteOf(game.whereabouts.Room());
+    if (autopilot.Route() != route || autopilot.IsAtEnd() || !ThePlayer().IsAlive()) autopilot.Follow(route);
     Spend(random.Range(1.0f, 14.0f), [this] { autopilot.Act(); });
     autopilot.LetGo();
 }

@@ -28,6 +28,7 @@ Simulation::FrameCost Simulation::Step() {
     const auto elapsed = [start] {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
+    whereabouts.Look();
     engine->Frame(1.0 / options.framesPerSecond);
     const double logic = elapsed();
     if (options.draw) Draw();

@@ -9,6 +9,7 @@
 #include "app/temporary_folder.h"
 #include "check/content_check.h"
 #include "driver/tour.h"
+#include "driver/whereabouts.h"
 #include "engine/content/value.h"
 #include "engine/platform/window.h"
 
@@ -39,6 +40,7 @@ public:
     const DriveOptions options;
     SimulatedDevice device;
     Census census;
+    Whereabouts whereabouts;
     Tour tour{*this};
     std::vector<Value> events;  ///< What has reached the analytics back end and was not yet asked for.
 

@@ -7,9 +7,11 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/text.h"
 #include "framework/gui/base_gui.h"
 #include "player/player.h"
 #include "player/player_health.h"
+#include "racebots/rank_ui.h"
 #include "sdk/embedded_adverts.h"
 #include "services/ads/ad_manager.h"
 #include "world/flow/gameplay_manager.h"
@@ -50,6 +52,26 @@ Value DescribePlayer() {
     });
 }
 
+/// What a row's label field shows.
+std::string Shown(NPBot::RankItem& row, std::string_view field) {
+    const Field& label = *SchemaOf<NPBot::RankItem>().FindField(field);
+    return label.referent(label.locate(&row))->Get<Text>()->GetText();
+}
+
+Value DescribeRace() {
+    std::vector<Value> rows;
+    if (const auto* list = Scene::FindFirst<NPBot::ListRankItem>(true)) {
+        for (NPBot::RankItem* row : list->UsingItems()) {
+            rows.push_back(Value::OfMap({
+                {"name", Value::OfText(Shown(*row, "nameText"))},
+                {"stage", Value::OfNumber(std::stoi(Shown(*row, "stageText")))},
+                {"player", Value::OfFlag(row->HoldingData().IsPlayer)},
+            }));
+        }
+    }
+    return Value::OfList(std::move(rows));
+}
+
 }  // namespace
 
 Value DescribeState(const Simulation& game) {
@@ -59,10 +81,11 @@ Value DescribeState(const Simulation& game) {
         {"realTime", Value::OfNumber(Time::Real())},
         {"timeScale", Codec<float>::Write(Time::Scale())},
         {"world", CurrentWorld() ? Value::OfText(CurrentWorld()->ID) : Value{}},
-        {"room", CurrentWorld() ? Value::OfText(GameplayManager_VKT::Ins()->CurrentRoomID()) : Value{}},
+        {"room", CurrentWorld() ? Value::OfText(game.whereabouts.RoomID()) : Value{}},
         {"screens", ActiveScreens()},
         {"advert", AdvertOnShow()},
         {"player", DescribePlayer()},
+        {"race", DescribeRace()},
         {"objects", Value::OfNumber(Scene::ObjectCount())},
         {"tweens", Value::OfNumber(Tweens::Count())},
         {"routines", Value::OfNumber(Routines::Count())},

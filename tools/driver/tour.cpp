@@ -46,10 +46,11 @@ Tour::Outcome Tour::Attempt(std::optional<double> seconds) {
         RegainControl();
         Step();  // a player who was just placed touches the checkpoint now
     }
-    const GameplayManager_VKT& manager = *GameplayManager_VKT::Ins();
-    const std::string room = manager.CurrentRoomID();
-    if (!Autopilot::RouteOfCurrentRoom()) throw CommandError(room + " has no route");
-    if (autopilot.Route() != Autopilot::RouteOfCurrentRoom()) autopilot.Follow(Autopilot::RouteOfCurrentRoom());
+    const Whereabouts& whereabouts = game.whereabouts;
+    const std::string room = whereabouts.RoomID();
+    AutopilotRoute* route = Autopilot::RouteOf(whereabouts.Room());
+    if (!route) throw CommandError(room + " has no route");
+    if (autopilot.Route() != route) autopilot.Follow(route);
 
     const Referable listening;
     std::optional<Outcome> outcome;
@@ -61,7 +62,7 @@ Tour::Outcome Tour::Attempt(std::optional<double> seconds) {
 
     double lastControl = Time::Real();
     for (const double start = Time::Real(); !outcome; Step()) {
-        if (manager.CurrentRoomID() != room) outcome = Outcome::NextRoom;
+        if (whereabouts.RoomID() != room) outcome = Outcome::NextRoom;
         if (outcome) break;
         if (seconds && Time::Real() >= start + *seconds) return Outcome::TimeUp;
         if (Autopilot::PlayerHasControl()) lastControl = Time::Real();
@@ -89,7 +90,7 @@ Value Tour::PlayRooms(int count) {
     while (!finished && std::ssize(rooms) < count) {
         RegainControl();
         Step();
-        const std::string id = GameplayManager_VKT::Ins()->CurrentRoomID();
+        const std::string id = game.whereabouts.RoomID();
         const double start = Time::Now();
         logicMs.clear();
         frameMs.clear();

@@ -52,6 +52,8 @@ void GameplayManager_VKT::Describe(Fields<GameplayManager_VKT>& fields) {
 void GameplayManager_VKT::OnStart() {
     StartRoutine(IECountPlayTime());
     StartRoutine(IELoadFirstWorld());
+    WorldLoaderC_VKT::OnLoadWorldStart.Subscribe(this, [this] { roomToGo = nullptr; });
+    WorldLoaderC_VKT::OnLoadedNewWorld.Subscribe(this, [this](ChapterData_VKT&) { GoToWaitingRoom(); });
     if (auto* loading = GUIController::Ins()->Open<API::LoadingGUI>()) {
         loading->SetWait([] { return WorldLoaderC_VKT::Ins()->IsInitialized(); });
         loading->OnClose(WhileAlive(this, [this] { BeginPlay(); }));
@@ -122,14 +124,19 @@ void GameplayManager_VKT::FindRoomToGo(const RoomData_VKT& room) {
         player->SetPosition(*roomManager->GetRoom(room).StartPoint, true);
 }
 
+// Until a load is over, the room manager is the old world's, and a room of the new one would be looked up in it.
 void GameplayManager_VKT::Go(RoomData_VKT& room) {
     ChapterData_VKT& world = Worlds().FindChapter(room.ID);
     WorldLoaderC_VKT& loader = *WorldLoaderC_VKT::Ins();
-    if (loader.CurrentWorld() && world.HasSameID(*loader.CurrentWorld())) {
-        FindRoomToGo(room);
-    } else {
-        loader.LoadWorld(world, WhileAlive(this, [this, &room] { FindRoomToGo(room); }));
-    }
+    const bool isWorldLoaded = loader.CurrentWorld() && world.HasSameID(*loader.CurrentWorld());
+    if (isWorldLoaded && !loader.IsLoading()) return FindRoomToGo(room);
+    if (!isWorldLoaded) loader.LoadWorld(world);
+    roomToGo = &room;
+}
+
+void GameplayManager_VKT::GoToWaitingRoom() {
+    if (WorldLoaderC_VKT::Ins()->IsLoading()) return;
+    if (const Ref<RoomData_VKT> room = std::exchange(roomToGo, nullptr)) FindRoomToGo(*room);
 }
 
 void GameplayManager_VKT::NextRoom() {

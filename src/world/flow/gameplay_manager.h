@@ -41,6 +41,8 @@ public:
     /// A world has started: the player goes to its current room.
     void InitMap(CheckPointManagerC_VKT& rooms);
     /// To the room's start, loading its world if need be. The room counts as reached once its checkpoint is touched.
+    /// During a load the player is placed when the load is over, in the room of the last `Go`, unless another load
+    /// has started since.
     void Go(RoomData_VKT& room);
     /// From a chapter's last room, that is its first.
     void NextRoom();
@@ -78,6 +80,7 @@ private:
     void BeginPlay();
     void GoToLastRoom();
     void FindRoomToGo(const RoomData_VKT& room);
+    void GoToWaitingRoom();
     void AnnounceWipedValues();
 
     Ref<Player_VKT> player;
@@ -87,5 +90,6 @@ private:
     Template<LumoExtension::RecyclableObject> smokePrefab;
 
     Ref<CheckPointManagerC_VKT> roomManager;
+    Ref<RoomData_VKT> roomToGo;  ///< Where a `Go` during a load puts the player once it is over.
     bool isInitialized = false;
 };

@@ -203,3 +203,30 @@ TEST_F(Flow, OfOverlappingLoadsTheLastDecidesWhereAndWhenPlayGoesOn) {
         EXPECT_TRUE(RunTo({-12, 0, 4}));
     }
 }
+
+TEST_F(Flow, AGoDuringALoadPlacesThePlayerWhenItIsOverAndTheLastGoWins) {
+    Boot();
+    struct Case {
+        const char* name;
+        Callback load;
+        float gap;
+        const char* room;
+        Vector3 start;
+    };
+    const Case cases[] = {
+        {"to the loading world", [] { Game().Go(Room("Foundry3")); }, 0.1f, "Foundry5", {-15, 0, 12}},
+        {"once its rooms are in", [] { Game().Go(Room("Harbour3")); }, 0.8f, "Harbour4", {-15, 0, 8}},
+        {"during a load for no go", [] { Game().PlayWorld(*Room("Foundry1").World); }, 0.3f, "Foundry2", {-15, 0, 0}},
+        {"back to the old world", [] { Game().Go(Room("Harbour3")); }, 0.1f, "Foundry6", {-15, 0, 16}},
+    };
+    for (const Case& go : cases) {
+        SCOPED_TRACE(go.name);
+        go.load();
+        Play(go.gap);
+        Game().Go(Room(go.room));
+        ASSERT_TRUE(RegainControl());
+        EXPECT_THAT(Position(), IsNear(go.start, 0.1f));
+        Step();
+        EXPECT_TRUE(Room(go.room).IsUnlocked());
+    }
+}
