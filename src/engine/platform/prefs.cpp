@@ -13,7 +13,8 @@ namespace {
 
 class PrefsStore : public Referable {
 public:
-    PrefsStore() : file(Engine::Current().Options().dataFolder / "prefs.db"), values(file.Read()) {
+    PrefsStore() : file(Engine::Current().Options().dataFolder / "prefs.db"), values(file.Read(changes)) {
+        Commit();  // what was saved from a damaged file, into a new one
         Engine::Current().On(Phase::Commit).Subscribe(this, &PrefsStore::EndFrame);
         Engine::Current().OnFocusChanged.Subscribe(this, &PrefsStore::OnFocusChanged);
         Engine::Current().OnQuit.Subscribe(this, &PrefsStore::Quit);
@@ -78,8 +79,8 @@ private:
     }
 
     PrefsFile file;
-    Prefs::Values values;
     PrefsFile::Changes changes;
+    Prefs::Values values;
     std::optional<double> failedAt;  ///< Real time of the last write, if that failed.
     bool flushWanted = false;
 };
