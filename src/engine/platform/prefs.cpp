@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <set>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -74,14 +75,18 @@ private:
             failedAt.reset();
             return;
         }
-        if (!failedAt) Log::Error("Progress cannot be saved ({}). It is kept in memory until it can.", file.Problem());
+        // A nearly full disk takes a small write now and then, which says nothing about the next one.
+        if (told.insert(file.Problem()).second) {
+            Log::Error("Progress cannot be saved ({}). It is kept in memory until it can.", file.Problem());
+        }
         failedAt = Time::Real();
     }
 
     PrefsFile file;
     PrefsFile::Changes changes;
     Prefs::Values values;
-    std::optional<double> failedAt;  ///< Real time of the last write, if that failed.
+    std::optional<double> failedAt;           ///< Real time of the last write, if that failed.
+    std::set<std::string, std::less<>> told;  ///< Why writes failed in this run: each is logged once.
     bool flushWanted = false;
 };
 

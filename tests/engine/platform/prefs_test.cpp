@@ -36,13 +36,13 @@ protected:
     }
 };
 
-/// No file can take a byte more while it exists.
+/// No file can grow past `bytes` while it exists.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t bytes = 0) {
         getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        const rlimit limit{bytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FullDisk() {
         setrlimit(RLIMIT_FSIZE, &before);
@@ -213,6 +213,23 @@ TEST_F(SavedValues, AFullDiskIsReportedOnceAndCaughtUpWithLater) {
     }
     Relaunch();
     EXPECT_EQ(Prefs::All(), (Prefs::Values{{"coins", 2}, {"level", 4}}));
+}
+
+TEST_F(SavedValues, ADiskThatStaysNearlyFullIsReportedOnce) {
+    Prefs::SetInt("coins", 1);
+    Relaunch();
+    {
+        // Room for the log of a few frames: each failure empties it, and so the next few frames are saved.
+        const FullDisk nearlyFull(64 * 1024);
+        for (int frame = 0; frame < 600; ++frame) {
+            Prefs::SetString("diary", std::string(frame % 3000, 'x'));
+            Prefs::SetInt("coins", frame);
+            Step();
+        }
+        EXPECT_THAT(TakeErrors(), SizeIs(1));
+    }
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("coins"), 599);
 }
 
 TEST_F(SavedValues, WritingResumesByItselfWhenThereIsRoomAgain) {
