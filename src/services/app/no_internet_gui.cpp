@@ -8,13 +8,11 @@ namespace {
 
 constexpr double FirstProbeTime = 5.5;
 
-struct ConnectivitySettings {
-    static void Describe(Fields<ConnectivitySettings>& fields) { fields.Add("url", &ConnectivitySettings::url); }
-
-    std::string url;
-};
-
 }  // namespace
+
+void ConnectivitySettings::Describe(Fields<ConnectivitySettings>& fields) {
+    fields.Add("url", &ConnectivitySettings::url);
+}
 
 void NoInternetGUI::Describe(Fields<NoInternetGUI>& fields) {
     fields.Add("popup", &NoInternetGUI::popup).Required();
