@@ -6,6 +6,7 @@
 #include "engine/camera/classes.h"
 #include "engine/navigation/classes.h"
 #include "engine/physics/classes.h"
+#include "engine/platform/classes.h"
 #include "engine/render/classes.h"
 #include "engine/ui/classes.h"
 #include "framework/animation/classes.h"
@@ -28,6 +29,7 @@ void RegisterAllClasses(ClassRegistry& registry) {
     RegisterRenderClasses(registry);
     RegisterNavigationClasses(registry);
     RegisterPhysicsClasses(registry);
+    RegisterPlatformClasses(registry);
     RegisterUiClasses(registry);
     RegisterFrameworkAnimationClasses(registry);
     RegisterFrameworkAudioClasses(registry);

@@ -10,6 +10,7 @@
 #include "data/records/shop_data.h"
 #include "data/records/sound_configs.h"
 #include "data/records/theme_config.h"
+#include "data/sheet_reader.h"
 #include "engine/content/class_registry.h"
 
 void RegisterDataClasses(ClassRegistry& registry) {
@@ -21,4 +22,5 @@ void RegisterDataClasses(ClassRegistry& registry) {
                  LevelLockerData_VKT>();
     registry.Add<InventoryData, LimitedInventory>();
     registry.Add<GameConfigs_VKT, PlayerConfig_VKT, CharacterSoundConfig_VKT, GameAudioConfig_VKT, ThemeConfig_VKT>();
+    registry.AddSettings<SheetSettings>("spreadsheets");
 }

@@ -11,12 +11,6 @@ using namespace LumoExtension;
 
 namespace {
 
-struct SheetSettings {
-    static void Describe(Fields<SheetSettings>& fields) { fields.Add("url", &SheetSettings::url); }
-
-    std::string url;
-};
-
 std::string Trimmed(const std::string& cell) {
     constexpr char Blanks[] = " \t\r\n\f\v";
     const size_t first = cell.find_first_not_of(Blanks);
@@ -39,6 +33,8 @@ std::optional<SheetData> ReadAnswer(const std::string& sheetName, const Web::Res
 }
 
 }  // namespace
+
+void SheetSettings::Describe(Fields<SheetSettings>& fields) { fields.Add("url", &SheetSettings::url); }
 
 void SheetData::Describe(Fields<SheetData>& fields) {
     fields.Add("range", &SheetData::range);

@@ -25,6 +25,13 @@ struct SheetData {
     std::vector<std::vector<std::string>> values;
 };
 
+/// The "spreadsheets" settings.
+struct SheetSettings {
+    static void Describe(Fields<SheetSettings>& fields);
+
+    std::string url;  ///< The service's base address.
+};
+
 /// A tool for filling data from a shared spreadsheet, at the service that the "spreadsheets" settings name.
 namespace SheetReader {
 

@@ -3,5 +3,9 @@
 #include "engine/content/class_registry.h"
 #include "sdk/ad_card.h"
 #include "sdk/attribution.h"
+#include "sdk/remote_values.h"
 
-void RegisterSdkClasses(ClassRegistry& registry) { registry.Add<Sdk::AdCard, Sdk::EmbeddedAttribution>(); }
+void RegisterSdkClasses(ClassRegistry& registry) {
+    registry.Add<Sdk::AdCard, Sdk::EmbeddedAttribution>();
+    registry.AddSettings<Sdk::RemoteValueSettings>("remoteValues");
+}

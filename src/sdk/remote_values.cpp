@@ -20,28 +20,6 @@ std::optional<Number> ParseWhole(const std::string& text) {
     return error == std::errc{} && stop == end && std::isfinite(number) ? std::optional{number} : std::nullopt;
 }
 
-struct RemoteValueSettings {
-    static void Describe(Fields<RemoteValueSettings>& fields) {
-        fields.Add("url", &RemoteValueSettings::url);
-        fields.Add("timeout", &RemoteValueSettings::timeout).Positive();
-        fields.Add("maxBytes", &RemoteValueSettings::maxBytes).Positive();
-    }
-
-    /// One without a scheme names a file of the content.
-    std::string Address() const {
-        if (url.find(':') != std::string::npos) return url;
-        std::string address = "file://";
-        for (const auto& part : absolute(Resources::FindFile(url).value_or(url)).relative_path()) {
-            address += "/" + Web::Escape(part.string());
-        }
-        return address;
-    }
-
-    std::string url;
-    float timeout = 8;
-    int maxBytes = 256 * 1024;
-};
-
 class EmbeddedRemoteValues : public IRemoteValues, public Referable {
 public:
     EmbeddedRemoteValues() { Engine::Current().On(Phase::Services).Subscribe(this, &EmbeddedRemoteValues::Deliver); }
@@ -112,6 +90,26 @@ private:
 };
 
 }  // namespace
+
+void RemoteValueSettings::Describe(Fields<RemoteValueSettings>& fields) {
+    fields.Add("url", &RemoteValueSettings::url);
+    fields.Add("timeout", &RemoteValueSettings::timeout).Positive();
+    fields.Add("maxBytes", &RemoteValueSettings::maxBytes).Positive();
+    fields.Check(
+        "url", "must be an http, https or file address, and a relative file may not leave the content",
+        [](const RemoteValueSettings& settings) { return settings.url.empty() || !Web::Refusal(settings.Address()); });
+}
+
+std::string RemoteValueSettings::Address() const {
+    if (url.find(':') != std::string::npos) return url;
+    std::string address = "file:";
+    for (size_t start = 0; start <= url.size();) {
+        const size_t end = std::min(url.find('/', start), url.size());
+        address += (start == 0 ? "" : "/") + Web::Escape(url.substr(start, end - start));
+        start = end + 1;
+    }
+    return address;
+}
 
 std::optional<bool> RemoteValue::AsBool() const {
     std::string word = text;

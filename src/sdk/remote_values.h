@@ -8,7 +8,22 @@
 
 #include "engine/core/event.h"
 
+template <class T>
+class Fields;
+
 namespace Sdk {
+
+/// The "remoteValues" settings.
+struct RemoteValueSettings {
+    static void Describe(Fields<RemoteValueSettings>& fields);
+
+    /// One without a scheme names a file of the content.
+    std::string Address() const;
+
+    std::string url;
+    float timeout = 8;  ///< Seconds.
+    int maxBytes = 256 * 1024;
+};
 
 /// A remote value is a text. Each conversion gives none when the text is not of its type.
 struct RemoteValue {

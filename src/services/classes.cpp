@@ -2,6 +2,7 @@
 
 #include "engine/content/class_registry.h"
 #include "services/ads/ad_manager.h"
+#include "services/ads/ad_settings.h"
 #include "services/analytics/analytics_logger.h"
 #include "services/analytics/attribution_logger.h"
 #include "services/app/app_manager.h"
@@ -15,4 +16,6 @@ void RegisterServiceClasses(ClassRegistry& registry) {
     registry.Add<API::LogEvent::AnalyticsLogger, API::LogEvent::AttributionLogger>();
     registry.Add<API::Ads::AdManager, API::LoadingGUI>();
     registry.Add<AppManagerC_VKT, CheatReviewGroup_VKT, NoInternetGUI>();
+    registry.AddSettings<API::Ads::AdManagerConfig>("adverts");
+    registry.AddSettings<ConnectivitySettings>("connectivity");
 }

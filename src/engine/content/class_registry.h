@@ -19,13 +19,26 @@ struct ClassInfo {
 /// The classes that content can name. Each folder adds its own in a `Register...Classes` function.
 class ClassRegistry {
 public:
+    /// Reads a section of the settings as a described record, throwing a `ContentError` when it is faulty.
+    using SettingsCheck = void (*)(Reader& reader, const Value& section);
+
     template <class... T>
     void Add() {
         (AddOne<T>(), ...);
     }
 
+    /// The class that a top-level section of content/settings.yaml is read as, so that it is checked at the start.
+    template <class T>
+    void AddSettings(const std::string& section) {
+        settings[section] = [](Reader& reader, const Value& value) {
+            T read{};
+            Codec<T>::Read(reader, value, read);
+        };
+    }
+
     const ClassInfo* Find(std::string_view name) const;
     const std::map<std::string, ClassInfo, std::less<>>& All() const { return classes; }
+    const std::map<std::string, SettingsCheck, std::less<>>& SettingsSections() const { return settings; }
 
 private:
     template <class T>
@@ -40,4 +53,5 @@ private:
     void Insert(ClassInfo info);
 
     std::map<std::string, ClassInfo, std::less<>> classes;
+    std::map<std::string, SettingsCheck, std::less<>> settings;
 };

@@ -1,5 +1,6 @@
 #include "engine/content/settings.h"
 
+#include "engine/content/class_registry.h"
 #include "engine/content/resource_store.h"
 #include "engine/core/engine.h"
 
@@ -19,9 +20,24 @@ struct LoadedSettings : Referable {
         if (!tree.IsMap()) throw ContentError({}, "settings.yaml", "is missing from the content");
         const std::filesystem::path& file = Engine::Current().Options().settingsFile;
         const Value overrides = file.empty() ? Value{} : ReadYamlFile(file, file.string());
-        if (overrides.IsNull()) return;
-        CheckKnown(tree, overrides);
-        tree = tree.MergedWith(overrides);
+        if (!overrides.IsNull()) {
+            CheckKnown(tree, overrides);
+            tree = tree.MergedWith(overrides);
+        }
+        CheckAll();
+    }
+
+    /// Every setting, so that a wrong one stops the start rather than the game.
+    void CheckAll() const {
+        const auto& sections = Engine::Current().Options().classes->SettingsSections();
+        for (const auto& [name, section] : tree.Entries()) {
+            if (!sections.contains(name)) throw ContentError(section.Where(), name, "is read by no class");
+        }
+        for (const auto& [name, check] : sections) {
+            Reader reader;
+            const Reader::InField in(reader, name);
+            check(reader, tree[name]);
+        }
     }
 
     Value tree;

@@ -7,6 +7,8 @@
 /// content/settings.yaml, overridden key by key by the file that `--settings` names.
 namespace Settings {
 
+/// The first call checks every section, as the class that `ClassRegistry::AddSettings` gave it reads it, and throws a
+/// `ContentError` for the first fault.
 Value Tree();
 
 /// One top-level section as a described record. Throws a `ContentError` when it is faulty.

@@ -8,17 +8,14 @@
 DateTime SimulatedDevice::UtcNow() const { return launchTime.AddSeconds(Time::Real()); }
 
 namespace Application {
+
+void Identity::Describe(Fields<Identity>& fields) {
+    fields.Add("identifier", &Identity::identifier).NotEmpty();
+    fields.Add("productName", &Identity::productName).NotEmpty();
+    fields.Add("version", &Identity::version).NotEmpty();
+}
+
 namespace {
-
-struct Identity {
-    static void Describe(Fields<Identity>& fields) {
-        fields.Add("identifier", &Identity::identifier).NotEmpty();
-        fields.Add("productName", &Identity::productName).NotEmpty();
-        fields.Add("version", &Identity::version).NotEmpty();
-    }
-
-    std::string identifier, productName, version;
-};
 
 Identity GetIdentity() { return Settings::Section<Identity>("application"); }
 

@@ -5,8 +5,18 @@
 
 #include "engine/platform/device.h"
 
+template <class T>
+class Fields;
+
 /// The app and the machine under it.
 namespace Application {
+
+/// The "application" settings.
+struct Identity {
+    static void Describe(Fields<Identity>& fields);
+
+    std::string identifier, productName, version;
+};
 
 Device& GetDevice();
 /// From the "application" settings.

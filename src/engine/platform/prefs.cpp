@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <set>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -13,7 +14,8 @@ namespace {
 
 class PrefsStore : public Referable {
 public:
-    PrefsStore() : file(Engine::Current().Options().dataFolder / "prefs.db"), values(file.Read()) {
+    PrefsStore() : file(Engine::Current().Options().dataFolder / "prefs.db"), values(file.Read(changes)) {
+        Commit();  // what was saved from a damaged file, into a new one
         Engine::Current().On(Phase::Commit).Subscribe(this, &PrefsStore::EndFrame);
         Engine::Current().OnFocusChanged.Subscribe(this, &PrefsStore::OnFocusChanged);
         Engine::Current().OnQuit.Subscribe(this, &PrefsStore::Quit);
@@ -73,14 +75,18 @@ private:
             failedAt.reset();
             return;
         }
-        if (!failedAt) Log::Error("Progress cannot be saved ({}). It is kept in memory until it can.", file.Problem());
+        // A nearly full disk takes a small write now and then, which says nothing about the next one.
+        if (told.insert(file.Problem()).second) {
+            Log::Error("Progress cannot be saved ({}). It is kept in memory until it can.", file.Problem());
+        }
         failedAt = Time::Real();
     }
 
     PrefsFile file;
-    Prefs::Values values;
     PrefsFile::Changes changes;
-    std::optional<double> failedAt;  ///< Real time of the last write, if that failed.
+    Prefs::Values values;
+    std::optional<double> failedAt;           ///< Real time of the last write, if that failed.
+    std::set<std::string, std::less<>> told;  ///< Why writes failed in this run: each is logged once.
     bool flushWanted = false;
 };
 

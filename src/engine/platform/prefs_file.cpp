@@ -48,32 +48,51 @@ void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
     sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-/// A plain error means a database with other tables than ours.
+/// A plain error is a schema that this SQLite cannot read.
 bool IsDamage(int result) { return result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR; }
+
+/// The only thing that a save holds, as SQLite keeps its text.
+constexpr std::string_view Table = "prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+std::string SetUp() {
+    return fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS {}", Table);
+}
 
 }  // namespace
 
 void PrefsFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
-Prefs::Values PrefsFile::Read() {
+Prefs::Values PrefsFile::Read(Changes& unsaved) {
     Prefs::Values values;
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) return values;
 
-    int result = OpenForWriting();
-    if (result == SQLITE_OK) result = ReadRows(values);
+    int result = Load("", SQLITE_OPEN_READWRITE, "", values);
+    if (result == SQLITE_OK) result = Run(SetUp().c_str());
     if (result == SQLITE_OK) return values;
 
-    if (IsDamage(result)) {
-        unreadable = !MoveAside();
-    } else {
+    if (!IsDamage(result)) {
         // A full disk has no room for the log's shared index, and a read-only one none for the log itself.
-        unreadable = (Open("", SQLITE_OPEN_READWRITE, "PRAGMA locking_mode = EXCLUSIVE") || ReadRows(values)) &&
-                     (Open("?immutable=1", SQLITE_OPEN_READONLY, "") || ReadRows(values)) &&
-                     std::filesystem::file_size(path, ignored) != 0;
-        database.reset();
+        int fallback = Load("", SQLITE_OPEN_READWRITE, "PRAGMA locking_mode = EXCLUSIVE", values);
+        if (fallback != SQLITE_OK && !IsDamage(fallback)) {
+            fallback = Load("?immutable=1", SQLITE_OPEN_READONLY, "", values);
+        }
+        if (!IsDamage(fallback)) {
+            database.reset();
+            unreadable = fallback != SQLITE_OK && std::filesystem::file_size(path, ignored) != 0;
+            if (unreadable) problem = sqlite3_errstr(result);
+            return values;
+        }
+        result = fallback;
     }
-    if (unreadable) problem = sqlite3_errstr(result);
+
+    values = Salvage();
+    unreadable = !MoveAside(values.size());
+    if (unreadable) {
+        problem = sqlite3_errstr(result);
+    } else {
+        for (const auto& [key, value] : values) unsaved.keys.insert(key);
+    }
     return values;
 }
 
@@ -105,9 +124,34 @@ int PrefsFile::Open(const char* uriQuery, int flags, const char* setUp) {
 int PrefsFile::OpenForWriting() {
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
-    return Open("", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    return Open("", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, SetUp().c_str());
+}
+
+int PrefsFile::Load(const char* uriQuery, int flags, const char* setUp, Prefs::Values& values) {
+    bool written = false;
+    int result = Open(uriQuery, flags, setUp);
+    if (result == SQLITE_OK) result = Inspect(written);
+    if (result == SQLITE_OK && written) result = ReadRows(values);
+    return result;
+}
+
+int PrefsFile::Inspect(bool& written) {
+    const Statement check = Prepare(database.get(), "PRAGMA integrity_check");
+    if (!check) return sqlite3_errcode(database.get());
+    int result = sqlite3_step(check.get());
+    if (result != SQLITE_ROW) return result == SQLITE_DONE ? SQLITE_CORRUPT : result;
+    if (TextAt(check.get(), 0) != "ok") return SQLITE_CORRUPT;
+
+    // Another shape of table, a view or a trigger would make writes fail, or lose them. A file that SQLite made but
+    // that was never written holds nothing.
+    const Statement schema = Prepare(database.get(), "SELECT sql FROM sqlite_schema");
+    if (!schema) return sqlite3_errcode(database.get());
+    const std::string expected = fmt::format("CREATE TABLE {}", Table);
+    written = false;
+    while ((result = sqlite3_step(schema.get())) == SQLITE_ROW) {
+        if (std::exchange(written, true) || TextAt(schema.get(), 0) != expected) return SQLITE_CORRUPT;
+    }
+    return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
 int PrefsFile::ReadRows(Prefs::Values& values) {
@@ -142,7 +186,31 @@ int PrefsFile::WriteRows(const Prefs::Values& values, const Changes& changes) {
 
 int PrefsFile::Run(const char* sql) { return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr); }
 
-bool PrefsFile::MoveAside() {
+Prefs::Values PrefsFile::Salvage() const {
+    Prefs::Values rows;
+    if (!database) return rows;
+    // A scan stops at the damage; one from the other end gets the rows beyond it. In a table without a key the later of
+    // two rows was written later.
+    for (const bool laterWins : {true, false}) {
+        const Statement select = Prepare(database.get(), laterWins ? "SELECT key, value FROM prefs"
+                                                                   : "SELECT key, value FROM prefs ORDER BY key DESC");
+        while (select && sqlite3_step(select.get()) == SQLITE_ROW) {
+            if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT) continue;
+            auto value = ValueAt(select.get(), 1);
+            if (!value) continue;
+            if (laterWins) {
+                rows.insert_or_assign(TextAt(select.get(), 0), std::move(*value));
+            } else {
+                rows.emplace(TextAt(select.get(), 0), std::move(*value));
+            }
+        }
+    }
+    return rows;
+}
+
+bool PrefsFile::MoveAside(size_t salvaged) {
+    // As found: closing must not copy the log into it.
+    if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database.reset();
     std::error_code error;
     std::string aside = path.string() + ".damaged";
@@ -154,6 +222,13 @@ bool PrefsFile::MoveAside() {
 
     // Left behind, its log would be replayed into the new file.
     std::filesystem::rename(path.string() + "-wal", aside + "-wal", error);
-    Log::Warning("The save file is damaged. It is kept as {}, and the game starts afresh.", aside);
+    if (salvaged == 0) {
+        Log::Warning("The save file is damaged. It is kept as {}, and the game starts afresh.", aside);
+    } else {
+        Log::Warning(
+            "The save file is damaged. It is kept as {}, and the game goes on in a new one with what could "
+            "still be read from it: {} value{}.",
+            aside, salvaged, salvaged == 1 ? "" : "s");
+    }
     return true;
 }

@@ -22,8 +22,10 @@ public:
 
     explicit PrefsFile(std::filesystem::path file) : path(std::move(file)) {}
 
-    /// A file that is damaged is moved aside. One that cannot be read is not written in this run either.
-    Prefs::Values Read();
+    /// A file that fails SQLite's check, or holds anything but the one table written here, is damaged: it is moved
+    /// aside, and what could still be read from it is given back and added to `unsaved`, for a new file. One that
+    /// cannot be read is not written in this run either.
+    Prefs::Values Read(Changes& unsaved);
     /// One transaction, which survives the process. False when it failed and left the file as it was.
     bool Write(const Prefs::Values& values, const Changes& changes);
     /// Makes what was written survive a power cut too.
@@ -39,11 +41,17 @@ private:
     // Each of these answers an SQLite result code.
     int Open(const char* uriQuery, int flags, const char* setUp);
     int OpenForWriting();
+    /// Checks the file, then reads it.
+    int Load(const char* uriQuery, int flags, const char* setUp, Prefs::Values& values);
+    /// SQLite's own check of every page, and of the tables. `written` tells whether the file has ours yet.
+    int Inspect(bool& written);
     int ReadRows(Prefs::Values& values);
     int WriteRows(const Prefs::Values& values, const Changes& changes);
     int Run(const char* sql);
 
-    bool MoveAside();
+    /// As much as the damaged file still gives.
+    Prefs::Values Salvage() const;
+    bool MoveAside(size_t salvaged);
 
     std::filesystem::path path;
     std::unique_ptr<sqlite3, Closer> database;

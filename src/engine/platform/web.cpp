@@ -1,13 +1,21 @@
 #include "engine/platform/web.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <future>
 #include <list>
 #include <optional>
+#include <system_error>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include "engine/content/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 
@@ -15,6 +23,10 @@ namespace Web {
 namespace {
 
 using WallClock = std::chrono::steady_clock;
+using enum Response::Result;
+
+/// How long the frame after a file was asked for waits for it, so that a run repeats as long as files read promptly.
+constexpr std::chrono::milliseconds FileWait{50};
 
 struct Transfer {
     Lifetime owner;
@@ -26,7 +38,90 @@ struct Transfer {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(), &curl_easy_cleanup};
     std::string body;
     std::optional<CURLcode> outcome;
+    std::future<Response> reading;  ///< A file's, off the main thread.
+    bool waited = false;            ///< For the file, in a frame after the one that asked.
+    std::optional<Response> answer;
 };
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::string> Decoded(std::string_view text) {
+    std::string decoded;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            decoded += text[i];
+        } else if (i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+            decoded += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (decoded.empty() || decoded.find('\0') != std::string::npos) return std::nullopt;
+    return decoded;
+}
+
+/// The path in a file address: absolute, or relative to the content and inside it. Otherwise why there is none.
+std::variant<std::filesystem::path, std::string> PathOf(std::string_view url) {
+    std::string_view rest = url.substr(url.find(':') + 1);
+    rest = rest.substr(0, rest.find_first_of("?#"));
+    if (rest.starts_with("//")) {
+        const size_t slash = rest.find('/', 2);
+        const std::string_view host = rest.substr(2, slash - 2);
+        if (slash == std::string_view::npos || (!host.empty() && host != "localhost")) {
+            return std::string{"A file address may name no other host"};
+        }
+        rest.remove_prefix(slash);
+    }
+    const std::optional<std::string> decoded = Decoded(rest);
+    if (!decoded) return std::string{"The file address is malformed"};
+    std::filesystem::path path = std::filesystem::path{*decoded}.lexically_normal();
+    if (!path.is_absolute() && (path.empty() || *path.begin() == "..")) {
+        return std::string{"A relative file address may not leave the content"};
+    }
+    return path;
+}
+
+/// Runs on a thread of its own. Opening does not wait for a writer, so a pipe that none has opened reads as empty.
+Response ReadFile(const std::filesystem::path& path, size_t maxBytes) {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return {Unusable, 0, {}, std::system_category().message(errno)};
+    fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
+
+    Response response;
+    std::vector<char> buffer(1 << 16);
+    while (response.text.size() <= maxBytes) {
+        const ssize_t count = read(file, buffer.data(), buffer.size());
+        if (count == 0) break;
+        if (count > 0) {
+            response.text.append(buffer.data(), count);
+        } else if (errno != EINTR) {
+            response = {Unusable, 0, {}, std::system_category().message(errno)};
+            break;
+        }
+    }
+    close(file);
+    if (response.text.size() > maxBytes) return {Unusable, 0, {}, "The answer is too large"};
+    return response;
+}
+
+std::future<Response> ReadInBackground(std::filesystem::path path, size_t maxBytes) {
+    std::promise<Response> promise;
+    std::future<Response> reading = promise.get_future();
+    try {
+        std::thread{[promise = std::move(promise), path = std::move(path), maxBytes]() mutable {
+            promise.set_value(ReadFile(path, maxBytes));
+        }}.detach();
+    } catch (const std::system_error&) {
+        // The promise is gone with the thread that could not start, and the answer says so.
+    }
+    return reading;
+}
 
 size_t Receive(char* bytes, size_t /*one*/, size_t count, void* receiver) {
     auto& transfer = *static_cast<Transfer*>(receiver);
@@ -36,7 +131,7 @@ size_t Receive(char* bytes, size_t /*one*/, size_t count, void* receiver) {
 }
 
 Response ResponseOf(Transfer& transfer) {
-    using enum Response::Result;
+    if (transfer.answer) return std::move(*transfer.answer);
     long code = 0;
     curl_easy_getinfo(transfer.handle.get(), CURLINFO_RESPONSE_CODE, &code);
     const int status = static_cast<int>(code);
@@ -45,10 +140,10 @@ Response ResponseOf(Transfer& transfer) {
     if (outcome == CURLE_WRITE_ERROR) return {Unusable, status, {}, "The answer is too large"};
     if (outcome != CURLE_OK) {
         const bool refusedHere = outcome == CURLE_UNSUPPORTED_PROTOCOL || outcome == CURLE_URL_MALFORMAT;
-        const bool unreachable = !transfer.isFile && !refusedHere && status == 0;
+        const bool unreachable = !refusedHere && status == 0;
         return {unreachable ? ConnectionError : Unusable, status, {}, curl_easy_strerror(outcome)};
     }
-    if (transfer.isFile || status / 100 == 2) return {Success, status, std::move(transfer.body), {}};
+    if (status / 100 == 2) return {Success, status, std::move(transfer.body), {}};
     return {HttpError, status, std::move(transfer.body), fmt::format("HTTP status {}", status)};
 }
 
@@ -69,9 +164,24 @@ public:
 
     void Send(Transfer request, const std::string& url) {
         Transfer& transfer = transfers.emplace_back(std::move(request));
+        if (transfer.isFile) {
+            auto path = PathOf(url);
+            if (auto* problem = std::get_if<std::string>(&path)) {
+                transfer.answer = Response{Unusable, 0, {}, *problem};
+                return;
+            }
+            std::filesystem::path& file = std::get<std::filesystem::path>(path);
+            const auto inContent = file.is_absolute() ? file : Resources::FindFile(file.generic_string());
+            if (inContent) {
+                transfer.reading = ReadInBackground(*inContent, transfer.limits.maxBytes);
+            } else {
+                transfer.answer = Response{Unusable, 0, {}, "The content has no such file"};
+            }
+            return;
+        }
         CURL* handle = transfer.handle.get();
         curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, transfer.isFile ? "file" : "http,https");
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
@@ -79,11 +189,7 @@ public:
         curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);  // Giving up must not wait for a name look-up that hangs.
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-        if (transfer.isFile) {
-            transfer.outcome = curl_easy_perform(handle);
-        } else {
-            curl_multi_add_handle(multi, handle);
-        }
+        curl_multi_add_handle(multi, handle);
     }
 
 private:
@@ -94,10 +200,16 @@ private:
         std::list<Transfer> over;
         for (auto next = transfers.begin(); next != transfers.end();) {
             const auto transfer = next++;
+            if (transfer->reading.valid()) Collect(*transfer);
             const bool late = Time::Real() - transfer->sentAt > transfer->limits.timeout;
-            if (!transfer->outcome && (late || !transfer->owner.IsAlive()))
-                transfer->outcome = CURLE_OPERATION_TIMEDOUT;
-            if (!transfer->outcome) continue;
+            if (!Over(*transfer) && (late || !transfer->owner.IsAlive())) {
+                if (transfer->isFile) {
+                    transfer->answer = Response{Unusable, 0, {}, "The file could not be read in time"};
+                } else {
+                    transfer->outcome = CURLE_OPERATION_TIMEDOUT;
+                }
+            }
+            if (!Over(*transfer)) continue;
             curl_multi_remove_handle(multi, transfer->handle.get());
             over.splice(over.end(), transfers, transfer);
         }
@@ -106,11 +218,24 @@ private:
         }
     }
 
+    static bool Over(const Transfer& transfer) { return transfer.outcome || transfer.answer; }
+
+    static void Collect(Transfer& transfer) {
+        const auto wait = std::exchange(transfer.waited, true) ? std::chrono::milliseconds{0} : FileWait;
+        if (transfer.reading.wait_for(wait) != std::future_status::ready) return;
+        try {
+            transfer.answer = transfer.reading.get();
+        } catch (const std::future_error&) {
+            transfer.answer = Response{Unusable, 0, {}, "The file could not be read"};
+        }
+    }
+
     void Advance() {
-        // A simulated clock would run through a time-out before any server could answer, so it is held back a little.
+        // A simulated clock would run through a time-out before any server or disk could answer, so it is held back a
+        // little.
         const auto outrun = [](const Transfer& transfer) {
             const std::chrono::duration<double> waited = WallClock::now() - transfer.wallSentAt;
-            return !transfer.outcome && Time::Real() - transfer.sentAt > waited.count() + Time::LongestFrame;
+            return !Over(transfer) && Time::Real() - transfer.sentAt > waited.count() + Time::LongestFrame;
         };
         constexpr int HoldMilliseconds = 3;
         if (std::ranges::any_of(transfers, outrun)) curl_multi_poll(multi, nullptr, 0, HoldMilliseconds, nullptr);
@@ -129,6 +254,21 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::string> Refusal(std::string_view url) {
+    if (url.starts_with("file:")) {
+        auto path = PathOf(url);
+        if (auto* problem = std::get_if<std::string>(&path)) return *problem;
+        return std::nullopt;
+    }
+    if (url.empty()) return "The address is empty";
+    std::string scheme{url.substr(0, url.find("://"))};
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (url.find("://") != std::string_view::npos && scheme != "http" && scheme != "https") {
+        return "The address is no http, https or file address";
+    }
+    return std::nullopt;
+}
 
 void Get(const Referable* owner, const std::string& url, std::function<void(const Response&)> done, Limits limits) {
     Client& client = Subsystem<Client>();

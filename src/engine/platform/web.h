@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/ref.h"
 
-/// GET requests for http, https and file addresses.
+/// GET requests for http, https and file addresses. A file is read off the main thread, as a server is waited for. A
+/// relative file address ("file:Folder/values.json") names a file of the content, and may not leave it.
 namespace Web {
 
 struct Limits {
@@ -30,8 +32,12 @@ struct Response {
     std::string problem;  ///< Fit for the log: it never holds the address.
 };
 
-/// Answers at the start of a later frame (for a file, the next one), unless `owner` is gone by then.
+/// Answers at the start of a later frame (for a file that can be read at once, the next one), unless `owner` is gone
+/// by then.
 void Get(const Referable* owner, const std::string& url, std::function<void(const Response&)> done, Limits limits = {});
+
+/// Why `Get` would refuse the address without trying it, if it would.
+std::optional<std::string> Refusal(std::string_view url);
 
 /// Percent-encodes one part of an address.
 std::string Escape(std::string_view text);

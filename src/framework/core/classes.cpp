@@ -4,6 +4,7 @@
 #include "framework/core/animation_event_trigger.h"
 #include "framework/core/camera_extension.h"
 #include "framework/core/editor_tools.h"
+#include "framework/core/game_extensions.h"
 #include "framework/core/locked_feature_data.h"
 #include "framework/core/objects_sort.h"
 #include "framework/core/pool.h"
@@ -16,4 +17,5 @@ void RegisterFrameworkCoreClasses(ClassRegistry& registry) {
                  Common::TakeScreenShot>();
     registry.Add<ObjectsSort>();
     registry.Add<BaseData, LockedFeatureData>();
+    registry.AddSettings<GameExtensions::StoreSettings>("store");
 }

@@ -13,13 +13,9 @@
 
 namespace LumoExtension::GameExtensions {
 
+void StoreSettings::Describe(Fields<StoreSettings>& fields) { fields.Add("host", &StoreSettings::host).NotEmpty(); }
+
 namespace {
-
-struct StoreSettings {
-    static void Describe(Fields<StoreSettings>& fields) { fields.Add("host", &StoreSettings::host).NotEmpty(); }
-
-    std::string host;  ///< With its scheme.
-};
 
 EngineLocal<bool> isFirstSessionInDay;
 

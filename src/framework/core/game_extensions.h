@@ -5,8 +5,17 @@
 #include "engine/core/event.h"
 
 class EdgeCollider2D;
+template <class T>
+class Fields;
 
 namespace LumoExtension::GameExtensions {
+
+/// The "store" settings.
+struct StoreSettings {
+    static void Describe(Fields<StoreSettings>& fields);
+
+    std::string host;  ///< With its scheme.
+};
 
 /// Once in a launch, when the first scene is loaded and before its first frame.
 void OnGameStart();

@@ -8,13 +8,14 @@ namespace {
 
 constexpr double FirstProbeTime = 5.5;
 
-struct ConnectivitySettings {
-    static void Describe(Fields<ConnectivitySettings>& fields) { fields.Add("url", &ConnectivitySettings::url); }
-
-    std::string url;
-};
-
 }  // namespace
+
+void ConnectivitySettings::Describe(Fields<ConnectivitySettings>& fields) {
+    fields.Add("url", &ConnectivitySettings::url);
+    fields.Check(
+        "url", "must be an http, https or file address, and a relative file may not leave the content",
+        [](const ConnectivitySettings& settings) { return settings.url.empty() || !Web::Refusal(settings.url); });
+}
 
 void NoInternetGUI::Describe(Fields<NoInternetGUI>& fields) {
     fields.Add("popup", &NoInternetGUI::popup).Required();

@@ -5,6 +5,13 @@
 
 #include "engine/scene/component.h"
 
+/// The "connectivity" settings.
+struct ConnectivitySettings {
+    static void Describe(Fields<ConnectivitySettings>& fields);
+
+    std::string url;  ///< Of a public web page; none to probe nothing.
+};
+
 /// Probes the address in the "connectivity" settings again and again, and shows its popup while nothing answers.
 /// Without an address it does nothing.
 class NoInternetGUI : public Component {

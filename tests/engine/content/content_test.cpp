@@ -1,3 +1,4 @@
+#include "app/game.h"
 #include "engine/content/json.h"
 #include "engine/content/settings.h"
 #include "engine/content/survey.h"
@@ -196,4 +197,31 @@ TEST_F(Content, SettingsAreOverriddenKeyByKeyAndAMisspeltOneIsAnError) {
     UseSettings("application: {product: Other}");
     EXPECT_THAT([] { Settings::Tree(); },
                 testing::ThrowsMessage<ContentError>(HasSubstr(":1: product: unknown setting")));
+}
+
+TEST_F(Content, AWrongSettingStopsTheStartNamingItsKey) {
+    const std::pair<const char*, const char*> wrong[] = {
+        {"store: {host: [a, b]}", "store.host: expected a text"},
+        {"store: {host: ''}", "store.host: may not be empty"},
+        {"application: {identifier: ''}", "application.identifier: may not be empty"},
+        {"remoteValues: {timeout: 0}", "remoteValues.timeout: must be positive"},
+        {"remoteValues: {maxBytes: 1e12}", "remoteValues.maxBytes: expected a whole number"},
+        {"adverts: {Mediation: {BannerPosition: Sideways}}", "adverts.Mediation.BannerPosition: expected one of"},
+        {"adverts: {Mediation: {SdkKey: {}}}", "adverts.Mediation.SdkKey: expected a text"},
+        {"connectivity: {url: [x]}", "connectivity.url: expected a text"},
+        {"connectivity: {url: 'file:../outside.json'}", "connectivity.url: must be an http, https or file address"},
+        {"remoteValues: {url: ../outside.json}", "remoteValues.url: must be an http, https or file address"},
+        {"remoteValues: {url: 'file:%2E%2E/outside.json'}", "remoteValues.url: must be"},
+        {"remoteValues: {url: 'ftp://example.com/values'}", "remoteValues.url: must be"},
+        {"spreadsheets: {url: {}}", "spreadsheets.url: expected a text"},
+    };
+    for (const auto& [yaml, message] : wrong) {
+        UseSettings(yaml);
+        EXPECT_THAT([] { Game::Start(); }, testing::ThrowsMessage<ContentError>(HasSubstr(message))) << yaml;
+    }
+
+    options.settingsFile.clear();
+    WriteContent("settings.yaml", "application: {identifier: a, productName: b, version: c}\nextra: 1\n");
+    Relaunch();
+    EXPECT_THAT([] { Game::Start(); }, testing::ThrowsMessage<ContentError>(HasSubstr("extra: is read by no class")));
 }

@@ -2,11 +2,14 @@
 
 #include <csignal>
 #include <fstream>
+#include <sstream>
 
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <sqlite3.h>
 
 #include "support/stage.h"
 
@@ -33,13 +36,13 @@ protected:
     }
 };
 
-/// No file can take a byte more while it exists.
+/// No file can grow past `bytes` while it exists.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t bytes = 0) {
         getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        const rlimit limit{bytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FullDisk() {
         setrlimit(RLIMIT_FSIZE, &before);
@@ -118,6 +121,78 @@ TEST_F(SavedValues, DamagedFilesAreKeptAsideAndTheGameStartsAfresh) {
     }
 }
 
+std::string Bytes(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream{file, std::ios::binary}.rdbuf();
+    return text.str();
+}
+
+void RunSql(const std::filesystem::path& file, const char* sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+TEST_F(SavedValues, ADamagedSaveIsKeptAsideAndWhatCanStillBeReadGoesOnInANewFile) {
+    Prefs::Values saved;
+    for (int key = 0; key < 40; ++key) saved.emplace(fmt::format("key{:02}", key), key);
+    const std::filesystem::path file = options.dataFolder / "prefs.db";
+    const auto changeBytes = [&](std::streamoff at, std::string bytes) {
+        std::fstream{file, std::ios::in | std::ios::out | std::ios::binary}.seekp(at).write(bytes.data(), bytes.size());
+    };
+    // The rows are on the second page of 4096 bytes, and the pointers to them follow its header of 8 bytes.
+    const std::tuple<const char*, std::function<void()>, Prefs::Values> cases[] = {
+        {"cut short", [&] { std::filesystem::resize_file(file, 5000); }, {}},
+        {"a row that points past its page", [&] { changeBytes(4096 + 8 + 2 * 5, "\xFF\xFF"); },
+         [&] {
+             Prefs::Values readable = saved;
+             readable.erase("key05");
+             return readable;
+         }()},
+        {"a third column", [&] { RunSql(file, "ALTER TABLE prefs ADD COLUMN extra"); }, saved},
+        {"a view", [&] { RunSql(file, "ALTER TABLE prefs RENAME TO kept; CREATE VIEW prefs AS SELECT * FROM kept"); },
+         saved},
+        {"a trigger that refuses",
+         [&] { RunSql(file, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END"); },
+         saved},
+        {"a table without a key",
+         [&] {
+             RunSql(file,
+                    "CREATE TABLE kept AS SELECT * FROM prefs; DROP TABLE prefs; CREATE TABLE prefs (key, value);"
+                    "INSERT INTO prefs SELECT * FROM kept; DROP TABLE kept; INSERT INTO prefs VALUES ('key00', 99)");
+         },
+         [&] {
+             Prefs::Values readable = saved;
+             readable["key00"] = 99;
+             return readable;
+         }()},
+    };
+    for (const auto& [damage, apply, readable] : cases) {
+        SCOPED_TRACE(damage);
+        engine.reset();
+        std::filesystem::remove_all(options.dataFolder);
+        Relaunch();
+        for (const auto& [key, value] : saved) Prefs::SetInt(key, std::get<int>(value));
+        engine.reset();
+        apply();
+        const std::string damaged = Bytes(file);
+        log.clear();
+
+        Relaunch();
+        EXPECT_EQ(Prefs::All(), readable);
+        EXPECT_THAT(log, ElementsAre(HasSubstr("kept as " + (options.dataFolder / "prefs.db.damaged").string())));
+        EXPECT_EQ(Bytes(options.dataFolder / "prefs.db.damaged"), damaged);
+
+        Prefs::SetInt("key01", -1);
+        Relaunch();
+        Prefs::Values written = readable;
+        written["key01"] = -1;
+        EXPECT_EQ(Prefs::All(), written);
+        EXPECT_THAT(log, SizeIs(1));
+    }
+}
+
 TEST_F(SavedValues, AFullDiskIsReportedOnceAndCaughtUpWithLater) {
     Prefs::SetInt("coins", 1);
     Prefs::SetInt("level", 4);
@@ -138,6 +213,23 @@ TEST_F(SavedValues, AFullDiskIsReportedOnceAndCaughtUpWithLater) {
     }
     Relaunch();
     EXPECT_EQ(Prefs::All(), (Prefs::Values{{"coins", 2}, {"level", 4}}));
+}
+
+TEST_F(SavedValues, ADiskThatStaysNearlyFullIsReportedOnce) {
+    Prefs::SetInt("coins", 1);
+    Relaunch();
+    {
+        // Room for the log of a few frames: each failure empties it, and so the next few frames are saved.
+        const FullDisk nearlyFull(64 * 1024);
+        for (int frame = 0; frame < 600; ++frame) {
+            Prefs::SetString("diary", std::string(frame % 3000, 'x'));
+            Prefs::SetInt("coins", frame);
+            Step();
+        }
+        EXPECT_THAT(TakeErrors(), SizeIs(1));
+    }
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("coins"), 599);
 }
 
 TEST_F(SavedValues, WritingResumesByItselfWhenThereIsRoomAgain) {

@@ -1,5 +1,13 @@
 #include "engine/platform/web.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <future>
+#include <thread>
+
 #include "support/loopback_server.h"
 #include "support/stage.h"
 
@@ -55,6 +63,90 @@ TEST_F(WebRequests, AFileArrivesInTheNextFrameUnlessItsOwnerIsGone) {
     Send(url, std::make_unique<Referable>().get());
     Step(3);
     EXPECT_FALSE(answer);
+}
+
+TEST_F(WebRequests, ARelativeFileAddressNamesAFileOfTheContentAndMayNotLeaveIt) {
+    WriteContent("Folder/values.json", "{}");
+    std::ofstream{folder.Path() / "secret.txt"} << "secret";
+    const std::pair<std::string, Web::Response::Result> cases[] = {
+        {"file:Folder/values.json", Success},
+        {"file:Folder/./../Folder/values.json", Success},
+        {"file:Folder/values%2Ejson?fresh", Success},
+        {"file:../secret.txt", Unusable},
+        {"file:Folder/../../secret.txt", Unusable},
+        {"file:%2E%2E/secret.txt", Unusable},
+        {"file:Folder/missing.json", Unusable},
+        {"file://elsewhere" + (folder.Path() / "secret.txt").string(), Unusable},
+    };
+    for (const auto& [url, result] : cases) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(Web::Refusal(url).has_value(), url.find("secret") != std::string::npos);
+        Send(url, this);
+        ASSERT_TRUE(PlayUntil([this] { return answer.has_value(); }));
+        EXPECT_EQ(answer->result, result);
+        EXPECT_EQ(answer->text, result == Success ? "{}" : "");
+    }
+}
+
+/// A pipe with a writer that has not written yet, so that reading it waits. Should reading stop the frame, the writer
+/// gives up after ten seconds, and lets a reader that waits to open it in too.
+class SlowPipe {
+public:
+    SlowPipe(const std::filesystem::path& pipe, bool opened)
+        : path(pipe), writer(opened ? open(pipe.c_str(), O_RDWR) : -1), giveUp([this, ended = over.get_future()] {
+              ended.wait_for(std::chrono::seconds{10});
+              if (const int opener = open(path.c_str(), O_WRONLY | O_NONBLOCK); opener >= 0) close(opener);
+              Close();
+          }) {}
+    ~SlowPipe() {
+        over.set_value();
+        giveUp.join();
+    }
+
+    void Write(std::string_view text) { EXPECT_EQ(write(writer, text.data(), text.size()), std::ssize(text)); }
+    void Close() {
+        if (const int file = writer.exchange(-1); file >= 0) close(file);
+    }
+
+private:
+    std::filesystem::path path;
+    std::atomic<int> writer;
+    std::promise<void> over;
+    std::thread giveUp;
+};
+
+TEST_F(WebRequests, AFileIsReadOffTheFrame) {
+    const std::filesystem::path pipe = folder.Path() / "pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto steps = [this](int frames) {
+        const auto start = std::chrono::steady_clock::now();
+        Step(frames);
+        return std::chrono::steady_clock::now() - start;
+    };
+    // With no writer, it reads as empty. A slow writer is waited for, and a writer too slow is given up on.
+    const std::tuple<const char*, bool, std::optional<std::string>, Web::Response::Result> cases[] = {
+        {"no writer", false, std::nullopt, Success},
+        {"slow", true, "{}", Success},
+        {"too slow", true, std::nullopt, Unusable},
+    };
+    for (const auto& [writer, opened, text, result] : cases) {
+        SCOPED_TRACE(writer);
+        SlowPipe slow{pipe, opened};
+        const auto start = std::chrono::steady_clock::now();
+        Send("file://" + pipe.string(), this);
+        EXPECT_LT(steps(30) + (std::chrono::steady_clock::now() - start), std::chrono::seconds{1});
+        if (text) {
+            EXPECT_FALSE(answer);
+            slow.Write(*text);
+            slow.Close();
+        }
+        ASSERT_TRUE(PlayUntil([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+            return answer.has_value();
+        }));
+        EXPECT_EQ(answer->result, result);
+        EXPECT_EQ(answer->text, text.value_or(""));
+    }
 }
 
 }  // namespace
