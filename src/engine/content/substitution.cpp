@@ -1,6 +1,7 @@
 #include "engine/content/substitution.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/content/arithmetic.h"
 
@@ -51,10 +52,12 @@ Value SubstituteMap(const Value& map, Names& names, bool repeated) {
 int RepeatCount(const Value& repeat, Names& names) {
     const Value count = Substitute(repeat, names);
     if (count.IsFlag()) return count.Flag();
-    if (!count.IsNumber() || count.Number() < 0 || count.Number() > MostRepeats) {
-        throw ContentError(repeat.Where(), "repeat", "expected a count from 0 to 10000");
+    // Arithmetic may leave a whole count a hair off.
+    const double rounded = std::round(count.Number());
+    if (!count.IsNumber() || std::abs(count.Number() - rounded) > 1e-6 || rounded < 0 || rounded > MostRepeats) {
+        throw ContentError(repeat.Where(), "repeat", "expected a whole count from 0 to 10000");
     }
-    return static_cast<int>(count.Number() + 1e-6);
+    return static_cast<int>(rounded);
 }
 
 Value SubstituteList(const Value& list, Names& names) {

@@ -31,6 +31,8 @@ public:
         fields.Add("peer", &Gadget::peer);
         fields.Add("recipe", &Gadget::recipe);
         fields.Add("spare", &Gadget::spare);
+        fields.Add("peers", &Gadget::peers);
+        fields.Add("slots", &Gadget::slots).AllowsNone();
         fields.Add("onUse", &Gadget::onUse);
         fields.Operation("Boost", &Gadget::Boost);
     }
@@ -41,6 +43,8 @@ public:
     Ref<Gadget> peer;
     Ref<Recipe> recipe;
     Template<Gadget> spare;
+    std::vector<Ref<Gadget>> peers;
+    std::vector<Template<Gadget>> slots;  ///< Some left empty.
     Event<float> onUse;
 };
 
@@ -168,6 +172,10 @@ TEST_F(Content, AFaultNamesItsFileLineAndField) {
         {"at: [$x, 0, 0]", "$x: is no parameter"},
         {"name: Again", "name: is given twice"},
         {"tag: a: b", "illegal map value"},
+        {"Gadget: {peers: [., ~]}", "Gadget.peers: may not hold none"},
+        {"children: [{repeat: 2.5}]", "repeat: expected a whole count"},
+        {"tag: \"caf\xC3\"", "is no UTF-8 text"},
+        {"--- {name: Other}", "a file holds one document"},
     };
     for (const auto& [yaml, message] : faults) {
         WriteContent("A/Faulty.yaml", std::string{"name: Faulty\n"} + yaml);
@@ -175,6 +183,13 @@ TEST_F(Content, AFaultNamesItsFileLineAndField) {
         EXPECT_THAT([] { ContentSurvey{}.Run(); },
                     testing::ThrowsMessage<ContentError>(HasSubstr(std::string{"A/Faulty.yaml:2: "} + message)));
     }
+}
+
+TEST_F(Content, AListOfReferencesHoldsNoneOnlyWhereItsFieldAllows) {
+    Load("- {name: Rack, Gadget: {slots: [~, Kit/Test/Stairs, ~]}}");
+    const std::vector<Template<Gadget>>& slots = Get<Gadget>("Rack").slots;
+    ASSERT_EQ(slots.size(), 3);
+    EXPECT_TRUE(!slots[0] && slots[1] && !slots[2]);
 }
 
 TEST_F(Content, JsonKeepsEveryDigitAndRefusesWhatIsNotTheRecord) {
