@@ -1,3 +1,7 @@
+#include <chrono>
+
+#include <fmt/format.h>
+
 #include "engine/content/json.h"
 #include "engine/content/settings.h"
 #include "engine/content/survey.h"
@@ -190,6 +194,32 @@ TEST_F(Content, AListOfReferencesHoldsNoneOnlyWhereItsFieldAllows) {
     const std::vector<Template<Gadget>>& slots = Get<Gadget>("Rack").slots;
     ASSERT_EQ(slots.size(), 3);
     EXPECT_TRUE(!slots[0] && slots[1] && !slots[2]);
+}
+
+TEST_F(Content, WhatWouldExpandBeyondWhatTheEngineCanHoldIsRefusedWhereItIsWritten) {
+    // Forty templates that each use the next twice, used by nothing.
+    for (int i = 0; i < 40; ++i) {
+        WriteContent(
+            fmt::format("Kit/Chain/T{}.yaml", i),
+            fmt::format("name: T{}\nchildren:\n  - use: Kit/Chain/T{}\n  - use: Kit/Chain/T{}\n", i, i + 1, i + 1));
+    }
+    WriteContent("Kit/Chain/T40.yaml", "name: End");
+    WriteContent("Scenes/Nested.yaml", R"(
+- children:
+    - repeat: 1000
+      children:
+        - repeat: 1000
+          children: [{repeat: 1000}]
+)");
+    const std::pair<const char*, const char*> faults[] = {
+        {"Kit/Chain/T0", "Kit/Chain/T0.yaml:3: use: makes more than 50000 objects"},
+        {"Scenes/Nested", "Scenes/Nested.yaml:6: repeat: with the repeats around it, makes more than 100000 copies"},
+    };
+    for (const auto& [path, message] : faults) {
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_THAT([path] { ContentSurvey{}.Visit(path); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds{5}) << path;
+    }
 }
 
 TEST_F(Content, JsonKeepsEveryDigitAndRefusesWhatIsNotTheRecord) {
