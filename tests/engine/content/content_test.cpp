@@ -222,6 +222,17 @@ TEST_F(Content, WhatWouldExpandBeyondWhatTheEngineCanHoldIsRefusedWhereItIsWritt
     }
 }
 
+// A lookup by key that walked the whole map made this take minutes.
+TEST_F(Content, AFileOfManyEntriesIsReadInTimeThatGrowsWithIt) {
+    std::string entries = "entries:\n";
+    for (int i = 0; i < 100'000; ++i) entries += fmt::format("  R{}: {{record: Recipe, servings: {}}}\n", i, i % 9 + 1);
+    WriteContent("Test/Many.yaml", entries);
+    const auto started = std::chrono::steady_clock::now();
+    ContentSurvey{}.Visit("Test/Many");
+    EXPECT_EQ(Resources::Load<Recipe>("Test/Many/R99999")->servings, 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds{12});
+}
+
 TEST_F(Content, JsonKeepsEveryDigitAndRefusesWhatIsNotTheRecord) {
     const std::string text = R"({"big":-8585088448854775807,"ratio":0.1,"flavour":1,"names":["a\"b"]})";
     EXPECT_EQ(Json::Write(Json::Read<Saved>(text).value()), text);
