@@ -40,6 +40,12 @@ void JumperBot_VKT::OnConnected() {
     Animator().ChangeCarryType(CarryType::Normal);  // the model may last have been the player's
 }
 
+// An idle runner keeps no model, or each world load would strand a few in the pool with it and make new ones.
+void JumperBot_VKT::OnRecycled() {
+    ParkourBot::OnRecycled();
+    graphic->ReleaseModel();
+}
+
 void JumperBot_VKT::Calculation() {
     if (!graphic->Model()) return;
     if (!isDoingOffMeshLink) Animator().ChangeState(GetState());

@@ -23,6 +23,7 @@ public:
 private:
     void OnStart() override;
     void OnConnected() override;
+    void OnRecycled() override;
     void Calculation() override;
     void OnCompleteTarget() override { isGoingBack = false; }
     void StopOffMeshLink() override;

@@ -6,6 +6,9 @@
 
 #include "driver/commands.h"
 #include "driver/simulation.h"
+#include "engine/scene/scene.h"
+#include "player/character/character_model.h"
+#include "racebots/jumper_bot.h"
 
 using testing::HasSubstr;
 
@@ -104,6 +107,23 @@ TEST(WholeGame, ThirtyWorldLoadsLeaveObjectsAndMemoryFlat) {
     const Level early = afterLaps(5), late = afterLaps(5);
     EXPECT_LE(late.objects, early.objects * 1.05);
     EXPECT_LE(late.heapBytes, early.heapBytes * 1.05);
+}
+
+TEST(WholeGame, RunnersBackInThePoolKeepNoSkinModelAwayFromIt) {
+    Simulation game{{}};
+    int idleRunners = 0;
+    for (int lap = 0; lap < 6; ++lap) {
+        for (const std::string room : {"foundry_1", "harbour_1"}) {
+            Do(game, "room " + room);
+            Do(game, "run 2");
+            for (const JumperBot_VKT* bot : Scene::FindAll<JumperBot_VKT>(true)) {
+                if (!bot->IsInPool()) continue;
+                ++idleRunners;
+                EXPECT_TRUE(bot->Object().GetAllInChildren<CharacterModel_VKT>(true).empty()) << "lap " << lap;
+            }
+        }
+    }
+    EXPECT_GT(idleRunners, 0);
 }
 
 TEST(WholeGame, FaultyContentStopsTheStartWithItsFileAndLine) {

@@ -43,8 +43,10 @@ entries:
 
     static NPBot::ParkourBotManager& race() { return *NPBot::ParkourBotManager::Ins(); }
     static NPBot::ParkourAreaManager& areas() { return *NPBot::ParkourAreaManager::Ins(); }
-    static const std::string& Pose(const NPBot::ParkourBot& bot) {
-        return bot.Object().GetInChildren<Animator>(true)->StateName();
+    /// Empty for one in the pool, which has given back its model.
+    static std::string Pose(const NPBot::ParkourBot& bot) {
+        const Animator* animator = bot.Object().GetInChildren<Animator>(true);
+        return animator ? animator->StateName() : "";
     }
 
     std::vector<std::string> notices;

@@ -17,6 +17,13 @@ const SceneObject* Referent(const M& member) {
     }
 }
 
+template <class M>
+constexpr bool IsReferenceList = false;
+template <class T>
+constexpr bool IsReferenceList<std::vector<Ref<T>>> = true;
+template <class T>
+constexpr bool IsReferenceList<std::vector<Template<T>>> = true;
+
 }  // namespace detail
 
 /// What a class's `static void Describe(Fields<T>&)` fills in. Loading content, JSON records and remote values all
@@ -43,6 +50,7 @@ public:
         };
         field.write = [](const void* value) { return Codec<M>::Write(*static_cast<const M*>(value)); };
         field.referent = [](const void* value) { return detail::Referent(*static_cast<const M*>(value)); };
+        field.refersByList = detail::IsReferenceList<M>;
         return field;
     }
 
@@ -61,6 +69,11 @@ public:
     void Check(const char* field, std::string problem, bool (*holds)(const T&)) {
         schema.rules.push_back(
             {field, [problem, holds](void* self) { return holds(*static_cast<T*>(self)) ? std::string{} : problem; }});
+    }
+
+    /// The same, for a rule that tells what is wrong, or nothing.
+    void Check(const char* field, std::string (*problem)(const T&)) {
+        schema.rules.push_back({field, [problem](void* self) { return problem(*static_cast<T*>(self)); }});
     }
 
     /// The component's object must also carry a `Sibling`.

@@ -10,6 +10,9 @@
 
 namespace {
 
+/// Of one scene or template, with all that it uses and repeats.
+constexpr int MostObjects = 50'000;
+
 struct PlanFields : ObjectPlan {
     static void Describe(Fields<PlanFields>& fields) {
         fields.Add("name", &ObjectPlan::name);
@@ -33,6 +36,13 @@ class Planner {
 public:
     ObjectPlan Plan(const Value& object) {
         if (!object.IsMap()) throw ContentError(object.Where(), "", "expected an object");
+        // Named at the outermost use, where the author can mend it.
+        if (++planned > MostObjects) {
+            const auto written =
+                std::ranges::find_if(uses, [](const Value& use) { return use.Where().file != nullptr; });
+            if (written == uses.end()) throw ContentError(object.Where(), "", "makes more than 50000 objects");
+            throw ContentError(written->Where(), "use", "makes more than 50000 objects");
+        }
         const Value* use = object.Find("use");
         Value parameters;
         ObjectPlan plan = use ? Use(*use, object, parameters) : ObjectPlan{};
@@ -57,7 +67,9 @@ public:
         }
 
         inUse.push_back(path.Text());
+        uses.push_back(path);
         ObjectPlan plan = Plan(Substitute(Without(document, "params"), names));
+        uses.pop_back();
         inUse.pop_back();
         if (!document.Find("name")) plan.name = path.Text().substr(path.Text().find_last_of('/') + 1);
         return plan;
@@ -125,6 +137,8 @@ private:
     }
 
     std::vector<std::string> inUse;
+    std::vector<Value> uses;  ///< The `use` of each template in `inUse`.
+    int planned = 0;
 };
 
 }  // namespace
@@ -141,6 +155,7 @@ std::vector<ObjectPlan> ObjectPlan::OfScene(const Value& document) {
     Names names;
     const Value objects = Substitute(document, names);
     std::vector<ObjectPlan> plans;
-    for (const Value& object : objects.Items()) plans.push_back(Of(object));
+    Planner planner;
+    for (const Value& object : objects.Items()) plans.push_back(planner.Plan(object));
     return plans;
 }

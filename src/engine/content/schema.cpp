@@ -16,6 +16,11 @@ Field& Field::NotEmpty() {
     return Required();
 }
 
+Field& Field::AllowsNone() {
+    allowsNone = true;
+    return *this;
+}
+
 Field& Field::AtLeast(double least) {
     min = least;
     return *this;
@@ -33,7 +38,7 @@ Field& Field::Mark(std::any note) {
 
 void Field::CheckLimits(const Reader& reader, const Value& value) const {
     for (const Value& item : value.Items()) {
-        if (required && item.IsNull()) reader.Fail(item, "may not hold none");
+        if ((required || (refersByList && !allowsNone)) && item.IsNull()) reader.Fail(item, "may not hold none");
         CheckLimits(reader, item);
     }
     if (!value.IsNumber()) return;

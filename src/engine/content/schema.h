@@ -19,6 +19,8 @@ public:
     Field& Required();
     /// A list or text that content must give with something in it.
     Field& NotEmpty();
+    /// A list of references that may hold none, for a place left empty on purpose.
+    Field& AllowsNone();
     // Bounds for a number, or for every number in a list or vector.
     Field& AtLeast(double least);
     Field& AtMost(double most);
@@ -48,10 +50,14 @@ public:
 
 private:
     friend class Schema;
+    template <class T>
+    friend class Fields;
     void CheckLimits(const Reader& reader, const Value& value) const;
 
     bool required = false;
     bool notEmpty = false;
+    bool refersByList = false;  ///< A list of references, whose entries must be given.
+    bool allowsNone = false;
     double min = std::numeric_limits<double>::lowest();
     double max = std::numeric_limits<double>::max();
     std::any mark;

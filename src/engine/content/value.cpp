@@ -23,7 +23,13 @@ struct Value::Node {
     std::string text;
     std::vector<Value> items;
     std::vector<Entry> entries;
+    /// For a large map, the entries' indices sorted by key, and among equal keys in order.
+    std::vector<uint32_t> byKey;
 };
+
+namespace {
+constexpr size_t LeastIndexedEntries = 16;
+}  // namespace
 
 Value::Value(Node made) : node(std::make_shared<const Node>(std::move(made))) {}
 
@@ -49,7 +55,13 @@ Value Value::OfList(std::vector<Value> items, SourceLine where) {
 }
 
 Value Value::OfMap(std::vector<Entry> entries, SourceLine where) {
-    return Value{Node{Kind::Map, std::move(where), 0, {}, {}, std::move(entries)}};
+    std::vector<uint32_t> byKey;
+    if (entries.size() >= LeastIndexedEntries) {
+        byKey.resize(entries.size());
+        for (uint32_t i = 0; i < byKey.size(); ++i) byKey[i] = i;
+        std::ranges::stable_sort(byKey, {}, [&entries](uint32_t i) -> std::string_view { return entries[i].first; });
+    }
+    return Value{Node{Kind::Map, std::move(where), 0, {}, {}, std::move(entries), std::move(byKey)}};
 }
 
 Value Value::OfNull(SourceLine where) { return Value{Node{Kind::Null, std::move(where)}}; }
@@ -63,6 +75,12 @@ const std::vector<Value::Entry>& Value::Entries() const { return Get().entries; 
 const SourceLine& Value::Where() const { return Get().where; }
 
 const Value* Value::Find(std::string_view key) const {
+    const Node& map = Get();
+    if (!map.byKey.empty()) {
+        const auto found = std::ranges::lower_bound(
+            map.byKey, key, {}, [&map](uint32_t i) -> std::string_view { return map.entries[i].first; });
+        return found != map.byKey.end() && map.entries[*found].first == key ? &map.entries[*found].second : nullptr;
+    }
     for (const auto& [name, value] : Entries()) {
         if (name == key) return &value;
     }

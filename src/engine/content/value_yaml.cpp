@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -61,14 +62,48 @@ private:
     std::shared_ptr<const std::string> file;
 };
 
+/// The line of the first byte that is no part of UTF-8 text, or none.
+std::optional<int> LineOfBadUtf8(std::string_view text) {
+    int line = 1;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        if (length == 0 || i + length > text.size()) return line;
+        uint32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return line;
+            point = point << 6 | (next & 0x3F);
+        }
+        // Overlong forms, halves of UTF-16 pairs and what lies beyond the last code point.
+        constexpr uint32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (point < Least[length] || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF) return line;
+        if (lead == '\n') ++line;
+        i += length;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Value Value::ParseYaml(const std::string& text, const std::string& file) {
     YamlEvents events{file};
+    if (const std::optional<int> line = LineOfBadUtf8(text)) {
+        throw ContentError({std::make_shared<const std::string>(file), *line}, "", "is no UTF-8 text");
+    }
     try {
         std::istringstream stream{text};
         YAML::Parser parser{stream};
         if (!parser.HandleNextDocument(events)) return OfNull(events.At({}));
+        // A second document would be left unread.
+        YamlEvents rest{file};
+        if (parser.HandleNextDocument(rest)) {
+            throw ContentError(rest.tree.result.Where(), "", "a file holds one document; this is a second");
+        }
     } catch (const YAML::Exception& error) {
         throw ContentError(events.At(error.mark), "", error.msg);
     }

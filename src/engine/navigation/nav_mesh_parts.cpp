@@ -10,17 +10,34 @@
 
 namespace {
 
-void CollectVolumes(const SceneObject& object, LayerMask layers, std::vector<Volume>& volumes) {
+void CollectVolumes(const SceneObject& object, LayerMask layers, std::vector<Volume>& volumes,
+                    std::vector<const Collider*>* sources = nullptr) {
     if (layers.Has(object.GetLayer())) {
         for (const Collider* collider : object.GetAll<Collider>()) {
-            if (collider->Enabled() && !collider->IsTrigger()) volumes.push_back(collider->WorldVolume());
+            if (!collider->Enabled() || collider->IsTrigger()) continue;
+            volumes.push_back(collider->WorldVolume());
+            if (sources) sources->push_back(collider);
         }
     }
     for (const SceneObject* child : object.Children()) {
         const bool isLeftOut =
             child->Get<NavMeshIgnore>() || child->Get<NavMeshObstacle>() || child->Get<NavMeshAgent>();
-        if (child->ActiveSelf() && !isLeftOut) CollectVolumes(*child, layers, volumes);
+        if (child->ActiveSelf() && !isLeftOut) CollectVolumes(*child, layers, volumes, sources);
     }
+}
+
+/// What is wrong with what a surface would bake, named by the collider that is too large alone, if one is.
+std::string CheckBakedExtent(const NavMeshSurface& surface, LayerMask layers) {
+    std::vector<Volume> volumes;
+    std::vector<const Collider*> sources;
+    CollectVolumes(surface.Object(), layers, volumes, &sources);
+    const std::string problem = NavTile::CheckExtent(volumes);
+    if (problem.empty()) return problem;
+    for (size_t i = 0; i < volumes.size(); ++i) {
+        const std::string alone = NavTile::CheckExtent({&volumes[i], 1});
+        if (!alone.empty()) return "would bake " + sources[i]->Object().Path() + ", which " + alone;
+    }
+    return "would bake colliders that together " + problem;
 }
 
 Color MarkerColor(const Component& part, Color on) { return part.IsActiveAndEnabled() ? on : Color{0.5f, 0.5f, 0.5f}; }
@@ -34,6 +51,7 @@ void NavMeshPart::OnDestroy() { Subsystem<NavWorld>().Remove(*this); }
 void NavMeshSurface::Describe(Fields<NavMeshSurface>& fields) {
     fields.Add("layers", &NavMeshSurface::layers);
     fields.Add("access", &NavMeshSurface::access);
+    fields.Check("", [](const NavMeshSurface& self) { return CheckBakedExtent(self, self.layers); });
 }
 
 void NavMeshSurface::OnCreate() {
@@ -46,6 +64,10 @@ void NavMeshObstacle::Describe(Fields<NavMeshObstacle>& fields) {
     fields.Add("center", &NavMeshObstacle::center);
     fields.Add("size", &NavMeshObstacle::size).Positive();
     fields.Add("access", &NavMeshObstacle::access);
+    fields.Check("size", [](const NavMeshObstacle& self) {
+        const Volume box{{Geometry::BoxOn(self.Object(), self.center, self.size)}};
+        return NavTile::CheckExtent({&box, 1});
+    });
 }
 
 void NavMeshObstacle::OnDrawMarkers() {

@@ -2,11 +2,36 @@
 
 #include <numeric>
 
+#include <fmt/format.h>
+
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
 
 #include "engine/navigation/tile_baker.h"
+
+std::pair<glm::ivec2, glm::ivec2> NavTile::TilesOf(const Volume& volume) {
+    const Bounds reach = volume.bounds.Grown(Margin);
+    const auto tileAt = [](Vector3 point) {
+        const Vector3 tile = glm::floor((point - Origin) / Size);
+        return glm::ivec2{tile.x, tile.z};
+    };
+    return {tileAt(reach.min), tileAt(reach.max)};
+}
+
+std::string NavTile::CheckExtent(std::span<const Volume> volumes) {
+    int64_t tiles = 0;
+    for (const Volume& volume : volumes) {
+        const Bounds& bounds = volume.bounds;
+        const bool isNear = glm::all(glm::lessThanEqual(glm::abs(bounds.min), Vector3{Farthest})) &&
+                            glm::all(glm::lessThanEqual(glm::abs(bounds.max), Vector3{Farthest}));
+        if (!isNear) return fmt::format("reaches farther than {:g} m from the origin", Farthest);
+        const auto [first, last] = TilesOf(volume);
+        tiles += int64_t{last.x - first.x + 1} * (last.y - first.y + 1);
+    }
+    if (tiles <= MostTiles) return {};
+    return fmt::format("covers {} tiles of {:g} m, more than the {} that can be baked", tiles, Size, MostTiles);
+}
 
 NavTile::NavTile(int tileX, int tileZ, std::span<const NavZone> zones) : x(tileX), z(tileZ) {
     TileBaker{*this, zones}.Bake();

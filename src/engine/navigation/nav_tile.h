@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/navigation/nav_mesh_parts.h"
@@ -35,6 +36,16 @@ public:
     /// The corner of the first tile. It is off the round numbers that authors use, since a path that runs exactly along
     /// a polygon's edge gets corners that it does not need.
     static inline const Vector3 Origin{-0.073f, 0, -0.061f};
+
+    /// What one surface or obstacle may cover, beyond which baking would take hours and gigabytes.
+    static constexpr int64_t MostTiles = 4096;
+    /// Farther out, a tile's number and the cells' coordinates lose their precision.
+    static constexpr float Farthest = 100'000;
+
+    /// The tiles that a volume shapes, as a rectangle of their numbers.
+    static std::pair<glm::ivec2, glm::ivec2> TilesOf(const Volume& volume);
+    /// What is wrong with baking these volumes, or nothing.
+    static std::string CheckExtent(std::span<const Volume> volumes);
 
     static unsigned short FlagOf(NavAccess access) { return 1 << static_cast<int>(access); }
     /// Whom it concerns: nobody when it is off or gone.

@@ -38,7 +38,14 @@ NavWorld::NavWorld() {
     Markers::OnDraw.Subscribe(this, &NavWorld::DrawMarkers);
 }
 
-void NavWorld::Add(NavZone zone) { MarkTilesOf(zones.emplace_back(std::move(zone))); }
+void NavWorld::Add(NavZone zone) {
+    // Content is checked for this; what was moved or scaled since is left out rather than baked for hours.
+    if (const std::string problem = NavTile::CheckExtent(zone.volumes); !problem.empty()) {
+        Log::Error("{} is left out of the navigation mesh: it {}", zone.owner->Object().Path(), problem);
+        return;
+    }
+    MarkTilesOf(zones.emplace_back(std::move(zone)));
+}
 
 void NavWorld::Add(NavMeshLink& link) {
     links.push_back(&link);
@@ -122,9 +129,8 @@ NavMeshLink* NavWorld::LinkOf(dtPolyRef polygon) const {
 void NavWorld::MarkTilesOf(const NavZone& zone) {
     isMeshStale = true;
     for (const Volume& volume : zone.volumes) {
-        const Bounds reach = volume.bounds.Grown(NavTile::Margin);
-        const glm::ivec3 first = TileAt(reach.min), last = TileAt(reach.max);
-        for (int z = first.z; z <= last.z; ++z) {
+        const auto [first, last] = NavTile::TilesOf(volume);
+        for (int z = first.y; z <= last.y; ++z) {
             for (int x = first.x; x <= last.x; ++x) staleTiles.insert({x, z});
         }
     }

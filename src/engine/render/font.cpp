@@ -39,7 +39,9 @@ bool TakeTag(std::string_view& text, std::vector<Color>& open) {
         text.remove_prefix(Closing.size());
         return true;
     }
-    const size_t end = text.starts_with(Opening) ? text.find('>') : text.npos;
+    // A colour's name or number is short; looking further would make a text of many openings slow to lay out.
+    constexpr size_t LongestTag = 40;
+    const size_t end = text.starts_with(Opening) ? text.substr(0, LongestTag).find('>') : text.npos;
     if (end == text.npos) return false;
     const std::optional<Color> color = Color::Parse(text.substr(Opening.size(), end - Opening.size()));
     if (!color) return false;

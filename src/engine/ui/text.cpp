@@ -41,11 +41,21 @@ const TextLayout& Text::LayoutIn(Vector2 room) const {
     if (layoutRoom == room) return layout;
     layoutRoom = room;
     const auto align = static_cast<TextAlign>(Fraction(alignment).x * 2);
+    // The air above the first line and below the last may stick out.
+    const auto fits = [room](Vector2 extent, float size) {
+        return extent.x <= room.x && extent.y - size * (Font::LineHeight - 1) <= room.y + 0.01f;
+    };
+    if (shrinkToFit && !wrap) {
+        // Unwrapped lines only scale with the size, so one layout tells which size fits, and a long text is laid out
+        // twice rather than once for every step.
+        const Vector2 extentPerSize = Font::Layout(text, 1, align).size;
+        float size = fontSize;
+        while (!fits(extentPerSize * size, size) && size > SmallestFontSize) size *= ShrinkStep;
+        return layout = Font::Layout(text, size, align);
+    }
     for (float size = fontSize;; size *= ShrinkStep) {
         layout = Font::Layout(text, size, align, wrap ? room.x : 0);
-        // The air above the first line and below the last may stick out.
-        const bool fits = layout.size.x <= room.x && layout.size.y - size * (Font::LineHeight - 1) <= room.y + 0.01f;
-        if (fits || !shrinkToFit || size <= SmallestFontSize) return layout;
+        if (fits(layout.size, size) || !shrinkToFit || size <= SmallestFontSize) return layout;
     }
 }
 

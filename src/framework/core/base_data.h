@@ -44,6 +44,15 @@ public:
         fields.Check("Datas", "has an empty entry", [](const ListBaseData& list) {
             return std::ranges::all_of(list.Datas, [](const Ref<T>& data) { return data.Get() != nullptr; });
         });
+        // Only the first could be found, and both would keep their state under the same keys.
+        fields.Check("Datas", "holds two records with one ID", [](const ListBaseData& list) {
+            std::vector<std::string_view> ids;
+            for (const Ref<T>& data : list.Datas) {
+                if (data) ids.push_back(data->ID);
+            }
+            std::ranges::sort(ids);
+            return std::ranges::adjacent_find(ids) == ids.end();
+        });
     }
 
     /// The first entry with that ID, or none.

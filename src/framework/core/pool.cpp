@@ -1,8 +1,17 @@
 #include "framework/core/pool.h"
 
+#include <map>
+#include <typeindex>
+
 #include "engine/content/fields.h"
+#include "engine/core/engine_local.h"
 
 namespace LumoExtension {
+
+namespace {
+/// The class of the objects that each pool name has stood for, since any of them may be handed out for another.
+EngineLocal<std::map<std::string, std::type_index, std::less<>>> classOfPool;
+}  // namespace
 
 void RecyclableObject::Describe(Fields<RecyclableObject>& fields) {
     fields.Add("isAutoRecycle", &RecyclableObject::isAutoRecycle);
@@ -11,6 +20,9 @@ void RecyclableObject::Describe(Fields<RecyclableObject>& fields) {
     fields.Add("poolName", &RecyclableObject::poolName);
     fields.Check("", "an object may carry only one",
                  [](const RecyclableObject& self) { return self.Object().GetAll<RecyclableObject>().size() == 1; });
+    fields.Check("poolName", "is the pool name of an object of another class", [](const RecyclableObject& self) {
+        return classOfPool->try_emplace(self.PoolName(), typeid(self)).first->second == typeid(self);
+    });
 }
 
 void RecyclableObject::Recycle() {

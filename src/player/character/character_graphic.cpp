@@ -24,10 +24,7 @@ void CharacterGraphic_VKT::OnCreate() {
 }
 
 void CharacterGraphic_VKT::ChangeModel(const SkinData_VKT& skin) {
-    if (model) {
-        model->Recycle();
-        OnDestroyOldModel.Raise();
-    }
+    ReleaseModel();
     model = &PoolObjects::Ins()->Spawn(skin.ModelPrefab, main.Get());
     model->Object().SetLocalScale(Vector3{1});
     model->Animator().SetSpeed(speed);
@@ -35,6 +32,13 @@ void CharacterGraphic_VKT::ChangeModel(const SkinData_VKT& skin) {
     model->Renderer().SetVisible(isVisible);
     model->ToggleGraphic(isTps);
     OnChangeModel.Raise(*model);
+}
+
+void CharacterGraphic_VKT::ReleaseModel() {
+    if (!model) return;
+    model->Recycle();
+    OnDestroyOldModel.Raise();
+    model = nullptr;
 }
 
 void CharacterGraphic_VKT::SetVehicle(VehicleData_VKT& vehicle) {

@@ -22,6 +22,8 @@ public:
     /// None until the first `ChangeModel`, unless one is authored below it.
     CharacterModel_VKT* Model() const { return model; }
     void ChangeModel(const SkinData_VKT& skin);
+    /// Sends the model back to the pool, where another character can wear it, and leaves none.
+    void ReleaseModel();
 
     VehicleData_VKT* CurrentVehicle() const { return currentVehicle; }
     bool HasVehicle() const { return CurrentVehicle() != nullptr; }

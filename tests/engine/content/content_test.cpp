@@ -1,3 +1,7 @@
+#include <chrono>
+
+#include <fmt/format.h>
+
 #include "app/game.h"
 #include "engine/content/json.h"
 #include "engine/content/settings.h"
@@ -32,6 +36,8 @@ public:
         fields.Add("peer", &Gadget::peer);
         fields.Add("recipe", &Gadget::recipe);
         fields.Add("spare", &Gadget::spare);
+        fields.Add("peers", &Gadget::peers);
+        fields.Add("slots", &Gadget::slots).AllowsNone();
         fields.Add("onUse", &Gadget::onUse);
         fields.Operation("Boost", &Gadget::Boost);
     }
@@ -42,6 +48,8 @@ public:
     Ref<Gadget> peer;
     Ref<Recipe> recipe;
     Template<Gadget> spare;
+    std::vector<Ref<Gadget>> peers;
+    std::vector<Template<Gadget>> slots;  ///< Some left empty.
     Event<float> onUse;
 };
 
@@ -169,6 +177,10 @@ TEST_F(Content, AFaultNamesItsFileLineAndField) {
         {"at: [$x, 0, 0]", "$x: is no parameter"},
         {"name: Again", "name: is given twice"},
         {"tag: a: b", "illegal map value"},
+        {"Gadget: {peers: [., ~]}", "Gadget.peers: may not hold none"},
+        {"children: [{repeat: 2.5}]", "repeat: expected a whole count"},
+        {"tag: \"caf\xC3\"", "is no UTF-8 text"},
+        {"--- {name: Other}", "a file holds one document"},
     };
     for (const auto& [yaml, message] : faults) {
         WriteContent("A/Faulty.yaml", std::string{"name: Faulty\n"} + yaml);
@@ -176,6 +188,50 @@ TEST_F(Content, AFaultNamesItsFileLineAndField) {
         EXPECT_THAT([] { ContentSurvey{}.Run(); },
                     testing::ThrowsMessage<ContentError>(HasSubstr(std::string{"A/Faulty.yaml:2: "} + message)));
     }
+}
+
+TEST_F(Content, AListOfReferencesHoldsNoneOnlyWhereItsFieldAllows) {
+    Load("- {name: Rack, Gadget: {slots: [~, Kit/Test/Stairs, ~]}}");
+    const std::vector<Template<Gadget>>& slots = Get<Gadget>("Rack").slots;
+    ASSERT_EQ(slots.size(), 3);
+    EXPECT_TRUE(!slots[0] && slots[1] && !slots[2]);
+}
+
+TEST_F(Content, WhatWouldExpandBeyondWhatTheEngineCanHoldIsRefusedWhereItIsWritten) {
+    // Forty templates that each use the next twice, used by nothing.
+    for (int i = 0; i < 40; ++i) {
+        WriteContent(
+            fmt::format("Kit/Chain/T{}.yaml", i),
+            fmt::format("name: T{}\nchildren:\n  - use: Kit/Chain/T{}\n  - use: Kit/Chain/T{}\n", i, i + 1, i + 1));
+    }
+    WriteContent("Kit/Chain/T40.yaml", "name: End");
+    WriteContent("Scenes/Nested.yaml", R"(
+- children:
+    - repeat: 1000
+      children:
+        - repeat: 1000
+          children: [{repeat: 1000}]
+)");
+    const std::pair<const char*, const char*> faults[] = {
+        {"Kit/Chain/T0", "Kit/Chain/T0.yaml:3: use: makes more than 50000 objects"},
+        {"Scenes/Nested", "Scenes/Nested.yaml:6: repeat: with the repeats around it, makes more than 100000 copies"},
+    };
+    for (const auto& [path, message] : faults) {
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_THAT([path] { ContentSurvey{}.Visit(path); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds{5}) << path;
+    }
+}
+
+// A lookup by key that walked the whole map made this take minutes.
+TEST_F(Content, AFileOfManyEntriesIsReadInTimeThatGrowsWithIt) {
+    std::string entries = "entries:\n";
+    for (int i = 0; i < 100'000; ++i) entries += fmt::format("  R{}: {{record: Recipe, servings: {}}}\n", i, i % 9 + 1);
+    WriteContent("Test/Many.yaml", entries);
+    const auto started = std::chrono::steady_clock::now();
+    ContentSurvey{}.Visit("Test/Many");
+    EXPECT_EQ(Resources::Load<Recipe>("Test/Many/R99999")->servings, 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds{12});
 }
 
 TEST_F(Content, JsonKeepsEveryDigitAndRefusesWhatIsNotTheRecord) {

@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_mesh.h"
 
+#include "engine/content/survey.h"
 #include "engine/navigation/nav_mesh_parts.h"
 #include "support/stage.h"
 
@@ -87,3 +88,19 @@ TEST_F(NavigationMesh, WarnsOfALinkThatLeadsNowhere) {
 }
 
 }  // namespace
+
+TEST_F(NavigationMesh, ASurfaceOrObstacleThatWouldCoverTooMuchIsAContentError) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"- NavMeshSurface: {}\n  children: [{name: Quay, at: [0, 0, 96], BoxCollider: {size: [1e7, 5, 1e7]}}]",
+         "Faulty.yaml:1: NavMeshSurface: would bake Object/Quay, which reaches farther than 100000 m"},
+        {"- NavMeshSurface: {}\n  children: [{name: Lot, scale: 100, BoxCollider: {size: [30, 0.05, 30]}}]",
+         "Faulty.yaml:1: NavMeshSurface: would bake Object/Lot, which covers 13924 tiles"},
+        {"- {NavMeshObstacle: {size: [2000, 1, 2000]}}", "Faulty.yaml:1: NavMeshObstacle.size: covers 6400 tiles"},
+    };
+    for (const auto& [yaml, message] : faults) {
+        WriteContent("Scenes/Faulty.yaml", yaml);
+        Relaunch();
+        EXPECT_THAT([] { ContentSurvey{}.Visit("Scenes/Faulty"); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
+    }
+}

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/render/atlas.h"
 
 #include "engine/render/draw_list.h"
@@ -115,6 +117,14 @@ TEST_F(Lettering, ReadsTagsAndMarksWhatIsNotUtf8) {
     const TextLayout tagged = Font::Layout("<color=#f00>a<color=#00f>b</color>c</color>d", 10);
     EXPECT_EQ(tagged.glyphs[2].color, (Color{1, 0, 0}));
     EXPECT_FALSE(tagged.glyphs[3].color);
+}
+
+TEST_F(Lettering, ManyUnclosedTagsAreLaidOutInTimeThatGrowsWithThem) {
+    std::string openings;
+    for (int i = 0; i < 400'000; ++i) openings += "<color=";
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(Font::Layout(openings, 10).glyphs.size(), openings.size());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds{4});
 }
 
 TEST_F(Lettering, WrapsAtSpacesAndAlignsItsLines) {

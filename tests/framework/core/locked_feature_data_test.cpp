@@ -1,5 +1,7 @@
 #include "framework/core/locked_feature_data.h"
 
+#include <fmt/format.h>
+
 #include "support/stage.h"
 
 using namespace testing;
@@ -37,6 +39,30 @@ entries:
 )");
     EXPECT_THAT([] { Resources::Load<LockedFeatureData>("F/A"); },
                 ThrowsMessage<ContentError>(HasSubstr("FeaturesToOwn")));
+}
+
+TEST_F(Features, AnEmptyLinkOrTwoEntriesOfOneIDInAListAreContentErrors) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"{record: LockedFeatureData, ID: a, FeaturesToOwn: [F/B, ~]}",
+         "F.yaml:3: LockedFeatureData.FeaturesToOwn: may not hold none"},
+        {"{record: LockedFeatureData, ID: a, FeaturesToUnlock: [~]}",
+         "F.yaml:3: LockedFeatureData.FeaturesToUnlock: may not hold none"},
+        {"{record: ListCollectableData_VKT, ID: a, Datas: [F/C, F/D, F/C2]}",
+         "F.yaml:3: ListCollectableData_VKT.Datas: holds two records with one ID"},
+    };
+    for (const auto& [record, message] : faults) {
+        WriteContent("F.yaml", fmt::format(R"(
+entries:
+  A: {}
+  B: {{record: LockedFeatureData, ID: b}}
+  C: {{record: CollectableData_VKT, ID: c}}
+  C2: {{record: CollectableData_VKT, ID: c}}
+  D: {{record: CollectableData_VKT, ID: d}}
+)",
+                                           record));
+        Relaunch();
+        EXPECT_THAT([] { Resources::Load<BaseData>("F/A"); }, ThrowsMessage<ContentError>(HasSubstr(message)));
+    }
 }
 
 }  // namespace

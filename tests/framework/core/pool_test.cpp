@@ -9,9 +9,12 @@ namespace {
 
 class Manager : public Singleton<Manager> {};
 
+class Ember : public RecyclableObject {};
+
 class Pooling : public Stage {
 protected:
     Pooling() {
+        classes.Add<Ember>();
         WriteContent("Scenes/Empty.yaml", "[]");
         WriteContent("Spark.yaml", "RecyclableObject: {isAutoRecycle: true, timeAutoRecycle: 2}");
         spark = Resources::LoadTemplate<RecyclableObject>("Spark");
@@ -73,4 +76,20 @@ TEST_F(Pooling, AnObjectReturnsByItselfAfterAFreshWaitOfGameTime) {
     Time::SetScale(1);
     Play(0.6f);
     EXPECT_TRUE(object.IsInPool());
+}
+
+TEST_F(Pooling, ObjectsOfOnePoolNameAreOfOneClass) {
+    WriteContent("Other/Spark.yaml", "RecyclableObject: {}");
+    EXPECT_TRUE(Resources::LoadTemplate<RecyclableObject>("Other/Spark"));
+    const std::pair<const char*, const char*> faults[] = {
+        {"Ember/Spark.yaml", "Ember: {}"},
+        {"Ember/Renamed.yaml", "Ember: {poolName: Spark}"},
+    };
+    for (const auto& [file, yaml] : faults) {
+        WriteContent(file, yaml);
+        const std::string path = std::string{file}.substr(0, std::string_view{file}.find('.'));
+        EXPECT_THAT([&] { Resources::LoadTemplate<RecyclableObject>(path); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(
+                        std::string{file} + ":1: Ember.poolName: is the pool name of an object of another class")));
+    }
 }
