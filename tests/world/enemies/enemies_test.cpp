@@ -41,6 +41,18 @@ protected:
         return Suffer([] { return !player().IsAlive(); }, seconds);
     }
     bool CameraIsOnPlayer() { return VirtualCameraController_VKT::Ins()->IsFollowing(First<Rotator_VKT>().CFT()); }
+
+    /// Sets a bomber on the player, shielded long enough to be out of its reach, and puts the player within reach.
+    BomberTrapBot_VKT& CloseUpOnABomber() {
+        BomberTrapBot_VKT& bomber = First<BomberTrapBot_VKT>();
+        Place({0, 0, 12});
+        EXPECT_TRUE(PlayUntil([&] { return bomber.StateName() == "BomberChaseState_VKT"; }));
+        player().ToggleShield(true);
+        Play(0.2f);
+        player().ToggleShield(false);
+        Place(bomber.Object().Position() - Math::Forward * 0.8f);
+        return bomber;
+    }
 };
 
 struct Encounter {
@@ -170,13 +182,7 @@ TEST_F(Enemies, ABomberOutOfPatienceHarmsNobodyAndExplodesAgainWhenRevived) {
 
 TEST_F(Enemies, ABomberBurnsOneFuseAtATimeAndNoneOutlivesItsExplosion) {
     BootWith("Bomber");
-    BomberTrapBot_VKT& bomber = First<BomberTrapBot_VKT>();
-    Place({0, 0, 12});
-    ASSERT_TRUE(PlayUntil([&] { return bomber.StateName() == "BomberChaseState_VKT"; }));
-    player().ToggleShield(true);
-    Play(0.2f);
-    player().ToggleShield(false);
-    Place(bomber.Object().Position() - Math::Forward * 0.8f);
+    BomberTrapBot_VKT& bomber = CloseUpOnABomber();
     const int health = player().Health().Point();
     ASSERT_TRUE(Suffer([&] { return !bomber.Object().ActiveSelf(); }, 2));
     GameplayManager_VKT::OnRestart.Raise();
@@ -189,13 +195,7 @@ TEST_F(Enemies, ABomberBurnsOneFuseAtATimeAndNoneOutlivesItsExplosion) {
 TEST_F(Enemies, ABomberThatExplodesWhileItsShieldOfferIsOpenHurtsNobodyAfterwards) {
     BootWith("Bomber");
     ASSERT_TRUE(PlayUntil([] { return BoosterManagerC_VKT::Ins()->CanShowShield(); }, 60));
-    BomberTrapBot_VKT& bomber = First<BomberTrapBot_VKT>();
-    Place({0, 0, 12});
-    ASSERT_TRUE(PlayUntil([&] { return bomber.StateName() == "BomberChaseState_VKT"; }));
-    player().ToggleShield(true);
-    Play(0.2f);
-    player().ToggleShield(false);
-    Place(bomber.Object().Position() - Math::Forward * 0.8f);
+    BomberTrapBot_VKT& bomber = CloseUpOnABomber();
     const int health = player().Health().Point();
     ASSERT_TRUE(PlayUntil([] { return IsOpen<GiftGUI_VKT>(); }, 1));
     ASSERT_TRUE(PlayUntil([&] { return !bomber.Object().ActiveSelf(); }, 2));
