@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/core/time.h"
 #include "engine/render/gl.h"
+
+namespace {
+
+/// Frames that a size must hold before it is painted as such.
+constexpr long SettlingFrames = 6;
+
+}  // namespace
 
 Atlas::Atlas() : texture(std::make_unique<Texture>(glm::ivec2{Side})) { Clear(); }
 Atlas::~Atlas() = default;
@@ -15,10 +23,14 @@ int Atlas::Bucket(float pixels) {
 }
 
 Atlas::Region Atlas::Find(const Key& key, const std::function<Bitmap()>& paint) {
-    if (const auto known = regions.find(key); known != regions.end()) return known->second;
+    const long frame = Time::FrameCount();
+    if (const auto known = regions.find(key); known != regions.end()) {
+        known->second.used = frame;
+        return known->second.region;
+    }
 
     const Bitmap bitmap = paint();
-    if (bitmap.pixels.empty()) return regions[key] = {{White(), {}}};
+    if (bitmap.pixels.empty()) return regions[key].region = {{White(), {}}, {}, {}, key.side};
 
     // A frame that repeats the edge keeps the neighbours out of the filtering.
     const glm::ivec2 framedSize = bitmap.size + 2;
@@ -31,7 +43,11 @@ Atlas::Region Atlas::Find(const Key& key, const std::function<Bitmap()>& paint) 
         framed.push_back(row[bitmap.size.x - 1]);
     }
 
+    // What was not drawn in this frame or the last makes room first, and then what was drawn only in the last.
     std::optional<glm::ivec2> corner = Allocate(framedSize);
+    for (const long keptFrom : {frame - 1, frame}) {
+        if (!corner && Evict(keptFrom)) corner = Allocate(framedSize);
+    }
     if (!corner) {
         OnFull.Raise();
         Clear();
@@ -39,17 +55,88 @@ Atlas::Region Atlas::Find(const Key& key, const std::function<Bitmap()>& paint) 
     }
     texture->Write(corner.value(), framedSize, framed.data());
     const Rect uv{Vector2{*corner + 1} / float{Side}, Vector2{bitmap.size} / float{Side}};
-    return regions[key] = {uv, bitmap.size, bitmap.origin};
+    return (regions[key] = {{uv, bitmap.size, bitmap.origin, key.side}, corner->y, frame}).region;
+}
+
+Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitmap(int side)>& paint) {
+    Key key = picture;
+    key.side = 0;
+    Sizes& known = sizes[key];
+    const long frame = Time::FrameCount();
+    if (known.shown.back() != frame) known.shown = {known.shown.back(), frame};
+    const bool shownBefore = known.shown.front() == frame - 1;
+    std::erase_if(known.asked, [&](const auto& each) { return each.last < frame - 1; });
+    auto asked = std::ranges::find(known.asked, side, &Sizes::Asked::side);
+    if (asked == known.asked.end()) asked = known.asked.insert(asked, {side, frame});
+    asked->last = frame;
+
+    key.side = side;
+    if (const auto found = regions.find(key); found != regions.end()) {
+        found->second.used = frame;
+        return found->second.region;
+    }
+
+    // Drawn smaller, a picture stays sharp, so the smallest larger one is best; a smaller one blurs a little.
+    std::optional<int> standIn;
+    const auto better = [side](int each, int than) { return each >= side ? than < side || each < than : each > than; };
+    for (const int each : known.painted) {
+        if (each * 3 >= side * 2 && each <= side * 2 && (!standIn || better(each, *standIn))) standIn = each;
+    }
+    if (standIn && shownBefore && frame - asked->since < SettlingFrames) {
+        key.side = *standIn;
+        Placed& placed = regions.at(key);
+        placed.used = frame;
+        return placed.region;
+    }
+
+    const Region region = Find(key, [&] { return paint(side); });
+    sizes[{picture.source, picture.item, picture.variant}].painted.push_back(side);  // after whatever room was made
+    return region;
+}
+
+bool Atlas::Evict(long keptFrom) {
+    const auto shelfAt = [this](int bottom) {
+        return std::ranges::lower_bound(shelves, bottom, {}, &Shelf::bottom) - shelves.begin();
+    };
+    std::vector<bool> kept(shelves.size());
+    kept[0] = true;  // plain white
+    for (const auto& [key, placed] : regions) {
+        if (placed.bottom >= 0 && placed.used >= keptFrom) kept[shelfAt(placed.bottom)] = true;
+    }
+    if (std::ranges::all_of(kept, std::identity{})) return false;
+
+    std::erase_if(regions, [&](const auto& entry) {
+        const auto& [key, placed] = entry;
+        if (placed.bottom < 0 || kept[shelfAt(placed.bottom)]) return false;
+        const auto family = sizes.find({key.source, key.item, key.variant});
+        if (family != sizes.end()) std::erase(family->second.painted, key.side);
+        return true;
+    });
+    // The shelves that were let go join up into one, and those at the top give their room back.
+    std::vector<Shelf> left;
+    for (size_t i = 0; i < shelves.size(); ++i) {
+        if (kept[i]) {
+            left.push_back(shelves[i]);
+        } else if (i > 0 && !kept[i - 1]) {
+            left.back().height += shelves[i].height;
+        } else {
+            left.push_back({shelves[i].bottom, shelves[i].height});
+        }
+    }
+    if (!kept.back()) left.pop_back();
+    shelves = std::move(left);
+    return true;
 }
 
 size_t Atlas::KeyHash::operator()(const Key& key) const {
     size_t hash = 0;
-    for (const int part : {key.source, key.item, key.variant.x, key.variant.y}) hash = hash * 1000003 + part;
+    for (const int part : {key.source, key.item, key.variant.x, key.variant.y, key.side}) hash = hash * 1000003 + part;
     return hash;
 }
 
 void Atlas::Clear() {
     regions.clear();
+    for (auto& [picture, known] : sizes) known.painted.clear();
     shelves.clear();
     const glm::ivec2 size{4};
     const std::vector white(size.x * size.y, glm::u8vec4{255});
@@ -71,6 +158,12 @@ std::optional<glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
                                              [&](const Shelf& each) { return fits(each) ? each.height : Side + 1; });
             if (shelf == shelves.end() || !fits(*shelf)) return std::nullopt;
         }
+    }
+    // An empty shelf that was let go keeps only the height it needs.
+    if (const int height = (size.y + 7) / 8 * 8; shelf->used == 0 && shelf->height > height) {
+        const Shelf rest{shelf->bottom + height, shelf->height - height};
+        shelf->height = height;
+        shelf = std::prev(shelves.insert(std::next(shelf), rest));
     }
     return glm::ivec2{std::exchange(shelf->used, shelf->used + size.x), shelf->bottom};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,11 +30,13 @@ public:
     struct Region {
         Rect uv;               ///< Upright: `position` is the picture's lower left corner.
         Vector2 size, origin;  ///< As in its `Bitmap`.
+        int side = 0;          ///< The size it was painted at, of a picture found by its size.
     };
     struct Key {
         int source = 0;  ///< The instance ID of what paints it.
         int item = 0;
         glm::ivec2 variant;
+        int side = 0;
         bool operator==(const Key&) const = default;
     };
 
@@ -47,6 +50,10 @@ public:
 
     /// Calls `paint` when the picture is not there yet.
     Region Find(const Key& key, const std::function<Bitmap()>& paint);
+    /// The picture at a size in pixels, a `Bucket`. While it grows or shrinks from one frame to the next, the same
+    /// picture at a size near that stands in for it, so that a moving picture is not painted anew every frame; once
+    /// its size has held for a few frames, or when it was not shown in the frame before, it is painted at its own.
+    Region Find(const Key& picture, int side, const std::function<Bitmap(int side)>& paint);
     const Texture& GetTexture() const { return *texture; }
 
     /// The atlas is full and about to start afresh: draw now whatever was batched with its regions.
@@ -59,11 +66,30 @@ private:
     struct Shelf {
         int bottom = 0, height = 0, used = 0;
     };
+    /// Of a picture found by its size: the sizes it has been painted at, and those asked for lately.
+    struct Sizes {
+        std::vector<int> painted;
+        struct Asked {
+            int side = 0;
+            long since = 0, last = 0;  ///< Frames.
+        };
+        std::vector<Asked> asked;
+        std::array<long, 2> shown{-2, -2};  ///< The last two frames that asked for it.
+    };
 
     void Clear();
+    /// Lets go of the shelves that hold nothing asked for since that frame; false when there are none.
+    bool Evict(long keptFrom);
     std::optional<glm::ivec2> Allocate(glm::ivec2 size);
 
     std::unique_ptr<Texture> texture;
-    std::unordered_map<Key, Region, KeyHash> regions;
+    struct Placed {
+        Region region;
+        int bottom = -1;  ///< Of its shelf; none for what has no pixels.
+        long used = 0;    ///< The last frame that asked for it.
+    };
+
+    std::unordered_map<Key, Placed, KeyHash> regions;
+    std::unordered_map<Key, Sizes, KeyHash> sizes;
     std::vector<Shelf> shelves;
 };

@@ -120,13 +120,14 @@ void Font::Paint(const TextLayout& layout, const TextPaint& paint, float pixelsP
     Typeface& typeface = Subsystem<Typeface>();
     Atlas& atlas = Subsystem<Atlas>();
     const int pixelSize = Atlas::Bucket(std::min(layout.fontSize * pixelsPerUnit, LargestPixelSize));
-    const float unitsPerTexel = layout.fontSize / pixelSize;
 
     const auto place = [&](const Glyph& glyph, float growth, Color color) {
-        const auto outlineQuarters = static_cast<int>(std::ceil(std::min(growth, WidestOutline) * pixelSize * 4));
-        const Atlas::Key key{typeface.InstanceId(), static_cast<int>(glyph.code), {pixelSize, outlineQuarters}};
-        const Atlas::Region region =
-            atlas.Find(key, [&] { return typeface.Paint(glyph.code, pixelSize, outlineQuarters / 4.0f); });
+        growth = std::min(growth, WidestOutline);
+        const Atlas::Key key{typeface.InstanceId(), static_cast<int>(glyph.code), {std::bit_cast<int>(growth), 0}};
+        const Atlas::Region region = atlas.Find(key, pixelSize, [&](int side) {
+            return typeface.Paint(glyph.code, side, std::ceil(growth * side * 4) / 4);
+        });
+        const float unitsPerTexel = layout.fontSize / region.side;
         quad({glyph.pen + region.origin * unitsPerTexel, region.size * unitsPerTexel}, region.uv, color);
     };
     const Color fade = Color{}.WithAlpha(paint.color.a);

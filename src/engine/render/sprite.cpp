@@ -70,9 +70,9 @@ Rect Sprite::AtlasUv(Vector2 pixels) const {
     const float longest = std::max(nativeSize.x, nativeSize.y);
     const Vector2 scale = glm::abs(pixels) / nativeSize;
     const int side = Atlas::Bucket(longest * std::max(scale.x, scale.y));
-    const Atlas::Region region = Subsystem<Atlas>().Find({InstanceId(), side}, [&] { return Paint(side); });
+    const Atlas::Region region = Subsystem<Atlas>().Find({InstanceId()}, side, [&](int at) { return Paint(at); });
 
     // The bitmap is rounded up to whole pixels at its right and its bottom.
-    const Vector2 exact = glm::min(nativeSize * (side / longest), region.size) / float{Atlas::Side};
+    const Vector2 exact = glm::min(nativeSize * (region.side / longest), region.size) / float{Atlas::Side};
     return {{region.uv.position.x, region.uv.Max().y - exact.y}, exact};
 }

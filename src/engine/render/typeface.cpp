@@ -84,6 +84,7 @@ struct Typeface::Faces {
 
     TTF_Font* measuring = nullptr;
     TTF_Font* painting = nullptr;
+    int paintingSize = MeasuringSize;  ///< Setting a size empties the font's caches.
 };
 
 Typeface::Typeface() : faces(std::make_unique<Faces>()) {
@@ -110,7 +111,7 @@ Bitmap Typeface::Paint(char32_t code, int pixelSize, float outline) {
     TTF_Font* font = faces->painting;
     Bitmap glyph;
     if (TTF_GlyphIsProvided32(font, code)) {
-        TTF_SetFontSize(font, pixelSize);
+        if (std::exchange(faces->paintingSize, pixelSize) != pixelSize) TTF_SetFontSize(font, pixelSize);
         const GlyphBox box = Measure(font, code);
         glyph = ToBitmap(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
         glyph.origin = {std::min(box.left, 0), std::max(TTF_FontAscent(font), box.top) - glyph.size.y};

@@ -36,6 +36,8 @@ Target& Sized(std::optional<Target>& target, glm::ivec2 size) {
 /// Holds all that needs a GL context.
 class WorldRenderer::Painter {
 public:
+    explicit Painter(PrimitivePainter& shared) : primitives(shared) {}
+
     void DrawScreen(const Camera& camera, glm::ivec2 screen) {
         const auto* effect = camera.Object().Get<ImageEffect>();
         if (effect && !effect->Enabled()) effect = nullptr;
@@ -111,7 +113,7 @@ private:
     /// Multisampling costs a graphics processor next to nothing, and triples the work of a CPU.
     const bool software = Gl::IsSoftwareRasteriser();
     DrawList list;
-    PrimitivePainter primitives;
+    PrimitivePainter& primitives;
     QuadBatch quads;
     ScreenPasses passes;
     std::optional<RenderTarget> picture;
@@ -132,7 +134,8 @@ Bitmap WorldRenderer::Photograph(const SceneObject& model, const View& view) {
     glGetIntegerv(GL_VIEWPORT, viewport);
     const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
 
-    if (!photographer) photographer = std::make_unique<Painter>();
+    GetPainter();
+    if (!photographer) photographer = std::make_unique<Painter>(*primitives);
     Bitmap bitmap = photographer->Photograph(model, view);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -142,7 +145,10 @@ Bitmap WorldRenderer::Photograph(const SceneObject& model, const View& view) {
 }
 
 WorldRenderer::Painter& WorldRenderer::GetPainter() {
-    if (!painter) painter = std::make_unique<Painter>();
+    if (!painter) {
+        primitives = std::make_unique<PrimitivePainter>();
+        painter = std::make_unique<Painter>(*primitives);
+    }
     return *painter;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 
 class Camera;
+class PrimitivePainter;
 class RenderTarget;
 class SceneObject;
 struct Bitmap;
@@ -30,5 +31,7 @@ private:
     Painter& GetPainter();
     void DrawScreen();
 
+    /// Shared by the two painters, so that a portrait compiles no shaders of its own.
+    std::unique_ptr<PrimitivePainter> primitives;
     std::unique_ptr<Painter> painter, photographer;
 };

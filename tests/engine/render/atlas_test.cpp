@@ -94,6 +94,75 @@ TEST_F(Sprites, OfMixedSizesShareTheAtlasUntilItIsFull) {
     EXPECT_GT(fillings, 0);
 }
 
+TEST_F(Sprites, ThatGrowArePaintedAgainOnlyOnceTheirSizeHolds) {
+    Atlas& atlas = Subsystem<Atlas>();
+    std::vector<int> painted;
+    const auto find = [&](int side) {
+        return atlas.Find({InstanceId()}, side, [&](int at) {
+            painted.push_back(at);
+            return Bitmap{glm::ivec2{at}, std::vector(at * at, glm::u8vec4{255})};
+        });
+    };
+    // side asked for in each frame, the side drawn
+    const std::pair<int, int> frames[] = {
+        {96, 96},   {112, 96},  {128, 96},  {160, 160}, {192, 160}, {224, 160}, {224, 160}, {224, 160}, {224, 160},
+        {224, 160}, {224, 160}, {224, 224}, {192, 224}, {160, 160}, {160, 160}, {96, 96},   {112, 160},
+    };
+    for (size_t frame = 0; frame < std::size(frames); ++frame) {
+        Step();
+        EXPECT_EQ(find(frames[frame].first).side, frames[frame].second) << "in frame " << frame;
+    }
+    EXPECT_THAT(painted, testing::ElementsAre(96, 160, 224));
+
+    // What was not shown in the frame before is painted at once, at every size it is shown in, as is what has nothing
+    // near its size.
+    Step(2);
+    EXPECT_EQ(find(128).side, 128);
+    EXPECT_EQ(find(192).side, 192);
+    Step();
+    EXPECT_EQ(find(384).side, 384);
+}
+
+TEST_F(Sprites, DrawnAtANeighbouringSizeShowTheWholePictureAndNoMore) {
+    WriteContent("Flag.svg", Svg(R"(width="40" height="20")"));
+    const Sprite& flag = *Resources::Load<Sprite>("Flag");
+    Step();
+    const Rect painted = flag.AtlasUv({96, 48});
+    for (const float width : {112, 80}) {
+        Step();
+        EXPECT_EQ(flag.AtlasUv({width, width / 2}), painted) << width;
+    }
+}
+
+TEST_F(Sprites, MakeRoomFromWhatWasNotDrawnLately) {
+    Atlas& atlas = Subsystem<Atlas>();
+    int fillings = 0;
+    atlas.OnFull.Subscribe(this, [&] { ++fillings; });
+    int paints = 0;
+    const auto find = [&](int item, int side) {
+        return atlas.Find({InstanceId(), item}, [&] {
+            ++paints;
+            return Bitmap{glm::ivec2{side}, std::vector(side * side, glm::u8vec4(item))};
+        });
+    };
+    // Each frame shows a new set of pictures that together cover a quarter of the atlas, and an old one.
+    for (int frame = 0; frame < 12; ++frame) {
+        Step();
+        for (int i = 0; i < 4; ++i) find(frame * 10 + i, 500);
+        find(1000, 50);
+    }
+    EXPECT_EQ(fillings, 0);
+    EXPECT_EQ(paints, 12 * 4 + 1);
+
+    // What a frame has shown stays where it is, however much more it asks for.
+    Step();
+    const Rect kept = find(1000, 50).uv;
+    for (int i = 0; i < 40; ++i) find(2000 + i, 250);
+    EXPECT_EQ(fillings, 0);
+    EXPECT_EQ(find(1000, 50).uv, kept);
+    EXPECT_EQ(paints, 12 * 4 + 1 + 40);
+}
+
 std::u32string Letters(const TextLayout& layout) {
     std::u32string letters;
     for (size_t i = 0; i < layout.glyphs.size(); ++i) {
