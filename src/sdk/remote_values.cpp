@@ -95,9 +95,9 @@ void RemoteValueSettings::Describe(Fields<RemoteValueSettings>& fields) {
     fields.Add("url", &RemoteValueSettings::url);
     fields.Add("timeout", &RemoteValueSettings::timeout).Positive();
     fields.Add("maxBytes", &RemoteValueSettings::maxBytes).Positive();
-    fields.Check(
-        "url", "must be an http, https or file address, and a relative file may not leave the content",
-        [](const RemoteValueSettings& settings) { return settings.url.empty() || !Web::Refusal(settings.Address()); });
+    fields.Check("url", Web::AddressRule, [](const RemoteValueSettings& settings) {
+        return settings.url.empty() || !Web::Refusal(settings.Address());
+    });
 }
 
 std::string RemoteValueSettings::Address() const {

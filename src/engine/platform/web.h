@@ -38,6 +38,9 @@ void Get(const Referable* owner, const std::string& url, std::function<void(cons
 
 /// Why `Get` would refuse the address without trying it, if it would.
 std::optional<std::string> Refusal(std::string_view url);
+/// What a setting that holds an address is told when `Refusal` has a reason.
+inline constexpr const char* AddressRule =
+    "must be an http, https or file address, and a relative file may not leave the content";
 
 /// Percent-encodes one part of an address.
 std::string Escape(std::string_view text);

@@ -12,9 +12,9 @@ constexpr double FirstProbeTime = 5.5;
 
 void ConnectivitySettings::Describe(Fields<ConnectivitySettings>& fields) {
     fields.Add("url", &ConnectivitySettings::url);
-    fields.Check(
-        "url", "must be an http, https or file address, and a relative file may not leave the content",
-        [](const ConnectivitySettings& settings) { return settings.url.empty() || !Web::Refusal(settings.url); });
+    fields.Check("url", Web::AddressRule, [](const ConnectivitySettings& settings) {
+        return settings.url.empty() || !Web::Refusal(settings.url);
+    });
 }
 
 void NoInternetGUI::Describe(Fields<NoInternetGUI>& fields) {
