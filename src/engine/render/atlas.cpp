@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "engine/core/time.h"
 #include "engine/render/gl.h"
@@ -43,19 +44,27 @@ Atlas::Region Atlas::Find(const Key& key, const std::function<Bitmap()>& paint) 
         framed.push_back(row[bitmap.size.x - 1]);
     }
 
-    // What was not drawn in this frame or the last makes room first, and then what was drawn only in the last.
+    // Room comes first from the shelves that were drawn from longest ago, one by one, down to those that hold nothing
+    // drawn in this frame or the last; then from packing anew what was drawn in either, and letting go of the rest;
+    // then from keeping only what this frame drew. Moving pictures costs far less than painting them again.
     std::optional<glm::ivec2> corner = Allocate(framedSize);
+    for (const long lastUse : ShelfLastUses()) {
+        if (corner || lastUse >= frame - 1) break;
+        if (Evict(lastUse + 1)) corner = Allocate(framedSize);
+    }
     for (const long keptFrom : {frame - 1, frame}) {
-        if (!corner && Evict(keptFrom)) corner = Allocate(framedSize);
+        if (corner) break;
+        OnFull.Raise();
+        Repack(keptFrom);
+        corner = Allocate(framedSize);
     }
     if (!corner) {
-        OnFull.Raise();
         Clear();
         corner = Allocate(framedSize);
     }
     texture->Write(corner.value(), framedSize, framed.data());
     const Rect uv{Vector2{*corner + 1} / float{Side}, Vector2{bitmap.size} / float{Side}};
-    return (regions[key] = {{uv, bitmap.size, bitmap.origin, key.side}, corner->y, frame}).region;
+    return (regions[key] = {{uv, bitmap.size, bitmap.origin, key.side}, *corner, frame}).region;
 }
 
 Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitmap(int side)>& paint) {
@@ -82,7 +91,9 @@ Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitm
     for (const int each : known.painted) {
         if (each * 3 >= side * 2 && each <= side * 2 && (!standIn || better(each, *standIn))) standIn = each;
     }
-    if (standIn && shownBefore && frame - asked->since < SettlingFrames) {
+    // What shows for the first time is painted at its own size unless a larger one can stand in, as it does while
+    // many pictures come at once, as they do when a popup opens.
+    if (standIn && (shownBefore || *standIn >= side) && frame - asked->since < SettlingFrames) {
         key.side = *standIn;
         Placed& placed = regions.at(key);
         placed.used = frame;
@@ -94,24 +105,35 @@ Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitm
     return region;
 }
 
+std::vector<long> Atlas::ShelfLastUses() const {
+    std::vector<long> lastUses(shelves.size(), std::numeric_limits<long>::min());
+    for (const auto& [key, placed] : regions) {
+        if (placed.corner.y < 0) continue;
+        long& lastUse = lastUses[ShelfAt(placed.corner.y)];
+        lastUse = std::max(lastUse, placed.used);
+    }
+    std::ranges::sort(lastUses);
+    lastUses.erase(std::ranges::unique(lastUses).begin(), lastUses.end());
+    return lastUses;
+}
+
+size_t Atlas::ShelfAt(int bottom) const {
+    return std::ranges::lower_bound(shelves, bottom, {}, &Shelf::bottom) - shelves.begin();
+}
+
 bool Atlas::Evict(long keptFrom) {
-    const auto shelfAt = [this](int bottom) {
-        return std::ranges::lower_bound(shelves, bottom, {}, &Shelf::bottom) - shelves.begin();
-    };
     std::vector<bool> kept(shelves.size());
     kept[0] = true;  // plain white
     for (const auto& [key, placed] : regions) {
-        if (placed.bottom >= 0 && placed.used >= keptFrom) kept[shelfAt(placed.bottom)] = true;
+        if (placed.corner.y >= 0 && placed.used >= keptFrom) kept[ShelfAt(placed.corner.y)] = true;
     }
     if (std::ranges::all_of(kept, std::identity{})) return false;
 
-    std::erase_if(regions, [&](const auto& entry) {
-        const auto& [key, placed] = entry;
-        if (placed.bottom < 0 || kept[shelfAt(placed.bottom)]) return false;
-        const auto family = sizes.find({key.source, key.item, key.variant});
-        if (family != sizes.end()) std::erase(family->second.painted, key.side);
-        return true;
-    });
+    std::vector<Key> gone;
+    for (const auto& [key, placed] : regions) {
+        if (placed.corner.y >= 0 && !kept[ShelfAt(placed.corner.y)]) gone.push_back(key);
+    }
+    for (const Key& key : gone) Forget(key);
     // The shelves that were let go join up into one, and those at the top give their room back.
     std::vector<Shelf> left;
     for (size_t i = 0; i < shelves.size(); ++i) {
@@ -128,6 +150,47 @@ bool Atlas::Evict(long keptFrom) {
     return true;
 }
 
+void Atlas::Repack(long keptFrom) {
+    struct Moving {
+        Key key;
+        glm::ivec2 size;
+        std::vector<glm::u8vec4> pixels;
+    };
+    std::vector<Moving> moving;
+    std::vector<Key> gone;
+    for (const auto& [key, placed] : regions) {
+        if (placed.corner.y < 0) continue;
+        if (placed.used < keptFrom) {
+            gone.push_back(key);
+            continue;
+        }
+        const glm::ivec2 size = glm::ivec2(placed.region.size) + 2;
+        moving.push_back({key, size, texture->Read(placed.corner, size)});
+    }
+    for (const Key& key : gone) Forget(key);
+
+    // The tallest first, so that each shelf is filled with what is nearly as tall as itself.
+    std::ranges::sort(moving, std::greater{}, [](const Moving& each) { return std::pair{each.size.y, each.size.x}; });
+    ClearShelves();
+    for (Moving& each : moving) {
+        Placed& placed = regions.at(each.key);
+        const std::optional<glm::ivec2> corner = Allocate(each.size);
+        if (!corner) {  // only if packing was worse than before, which sorting rules out
+            Forget(each.key);
+            continue;
+        }
+        texture->Write(*corner, each.size, each.pixels.data());
+        placed.corner = *corner;
+        placed.region.uv.position = Vector2{*corner + 1} / float{Side};
+    }
+}
+
+void Atlas::Forget(const Key& key) {
+    const auto family = sizes.find({key.source, key.item, key.variant});
+    if (family != sizes.end()) std::erase(family->second.painted, key.side);
+    regions.erase(key);
+}
+
 size_t Atlas::KeyHash::operator()(const Key& key) const {
     size_t hash = 0;
     for (const int part : {key.source, key.item, key.variant.x, key.variant.y, key.side}) hash = hash * 1000003 + part;
@@ -137,6 +200,10 @@ size_t Atlas::KeyHash::operator()(const Key& key) const {
 void Atlas::Clear() {
     regions.clear();
     for (auto& [picture, known] : sizes) known.painted.clear();
+    ClearShelves();
+}
+
+void Atlas::ClearShelves() {
     shelves.clear();
     const glm::ivec2 size{4};
     const std::vector white(size.x * size.y, glm::u8vec4{255});

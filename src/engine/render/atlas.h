@@ -52,11 +52,13 @@ public:
     Region Find(const Key& key, const std::function<Bitmap()>& paint);
     /// The picture at a size in pixels, a `Bucket`. While it grows or shrinks from one frame to the next, the same
     /// picture at a size near that stands in for it, so that a moving picture is not painted anew every frame; once
-    /// its size has held for a few frames, or when it was not shown in the frame before, it is painted at its own.
+    /// its size has held for a few frames it is painted at its own. What was not shown in the frame before has only a
+    /// larger size stand in for it.
     Region Find(const Key& picture, int side, const std::function<Bitmap(int side)>& paint);
     const Texture& GetTexture() const { return *texture; }
 
-    /// The atlas is full and about to start afresh: draw now whatever was batched with its regions.
+    /// The atlas is full and about to move its pictures or start afresh: draw now whatever was batched with its
+    /// regions.
     Event<> OnFull;
 
 private:
@@ -78,15 +80,24 @@ private:
     };
 
     void Clear();
+    /// Leaves only plain white in the texture, and every region where it was.
+    void ClearShelves();
+    /// The last frames that asked for something on each shelf, oldest first, each once.
+    std::vector<long> ShelfLastUses() const;
+    size_t ShelfAt(int bottom) const;
     /// Lets go of the shelves that hold nothing asked for since that frame; false when there are none.
     bool Evict(long keptFrom);
+    /// Lets go of what was not asked for since that frame, and packs the rest anew from the bottom up.
+    void Repack(long keptFrom);
+    /// Forgets a picture that no longer has a place.
+    void Forget(const Key& key);
     std::optional<glm::ivec2> Allocate(glm::ivec2 size);
 
     std::unique_ptr<Texture> texture;
     struct Placed {
         Region region;
-        int bottom = -1;  ///< Of its shelf; none for what has no pixels.
-        long used = 0;    ///< The last frame that asked for it.
+        glm::ivec2 corner{-1};  ///< Of its frame, on the bottom of its shelf; none for what has no pixels.
+        long used = 0;          ///< The last frame that asked for it.
     };
 
     std::unordered_map<Key, Placed, KeyHash> regions;

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
@@ -11,6 +12,14 @@ constexpr float SmallestCaster = 0.09f;
 constexpr float NarrowestRoundBevel = 0.09f;
 /// Metres nearer that one step of a sorting order counts as.
 constexpr float OrderStep = 0.25f;
+
+uint64_t Mixed(uint64_t bits) {
+    bits ^= bits >> 30;
+    bits *= 0xbf58476d1ce4e5b9;
+    bits ^= bits >> 27;
+    bits *= 0x94d049bb133111eb;
+    return bits ^ (bits >> 31);
+}
 
 /// The radius of the curves that a coarser mesh would show as corners.
 float CurveRadius(const Primitive& primitive) {
@@ -52,8 +61,12 @@ Detail ShadowDetailFor(const Primitive& primitive) {
 void DrawList::Collect(const View& pictureView, bool withShadows) {
     Begin(pictureView, withShadows);
     for (Renderer* renderer : Renderer::Running()) {
-        if (view->layers.Has(renderer->SeenOn())) renderer->Submit(*this);
+        if (!view->layers.Has(renderer->SeenOn())) continue;
+        submitter = renderer;
+        submitted = 0;
+        renderer->Submit(*this);
     }
+    submitter = nullptr;
     Sort();
 }
 
@@ -70,7 +83,8 @@ void DrawList::Begin(const View& pictureView, bool withShadows) {
     view = &pictureView;
     shadows = withShadows;
     instances.clear();
-    for (std::vector<Item>* items : {&casters, &opaque, &blended}) items->clear();
+    for (std::vector<Item>* items : {&casters, &stillCasters, &opaque, &blended}) items->clear();
+    stillCasterSet = {};
 }
 
 void DrawList::Sort() {
@@ -85,6 +99,7 @@ bool DrawList::MayCastShadow(const BoundingSphere& bounds) const {
 }
 
 void DrawList::Add(const Primitive& primitive, std::optional<int> blendQueue) {
+    const uint64_t ordinal = submitted++;
     const float alpha = primitive.instance.color.a;
     if (alpha <= 0) return;
     const bool isBlended = blendQueue || alpha < 1;
@@ -94,7 +109,16 @@ void DrawList::Add(const Primitive& primitive, std::optional<int> blendQueue) {
 
     const auto index = static_cast<uint32_t>(instances.size());
     instances.push_back(primitive.instance);
-    if (casts) casters.push_back({0, 0, {primitive.shape, ShadowDetailFor(primitive)}, index});
+    if (casts) {
+        const Item caster{0, 0, {primitive.shape, ShadowDetailFor(primitive)}, index};
+        if (submitter && Time::FrameCount() - submitter->PlacedFrame() >= StillFrames) {
+            stillCasters.push_back(caster);
+            stillCasterSet.count++;
+            stillCasterSet.sum += Mixed(reinterpret_cast<uintptr_t>(submitter) * 0x9e3779b97f4a7c15 + ordinal);
+        } else {
+            casters.push_back(caster);
+        }
+    }
     if (!isSeen) return;
 
     const float depth = view->Depth(primitive.bounds.center);

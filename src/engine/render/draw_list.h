@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,16 @@ struct PrimitiveKind {
 /// Everything that one picture shows, culled and put in drawing order.
 class DrawList {
 public:
+    /// Frames that a renderer must have stood still for its shadow to be drawn once and kept.
+    static constexpr long StillFrames = 30;
+
+    /// Tells one set of casters from another.
+    struct CasterSet {
+        size_t count = 0;
+        uint64_t sum = 0;
+        bool operator==(const CasterSet&) const = default;
+    };
+
     struct Item {
         float depth = 0;
         int queue = 0;
@@ -44,9 +55,11 @@ public:
     void AddQuads(const Renderer& renderer, const BoundingSphere& bounds, int queue, int order = 0);
 
     std::vector<Primitive::Instance> instances;
-    std::vector<Item> casters;
-    std::vector<Item> opaque;   ///< Front to back.
-    std::vector<Item> blended;  ///< By queue, then back to front.
+    std::vector<Item> casters;       ///< Of shadows: what moved lately, or comes from no renderer.
+    std::vector<Item> stillCasters;  ///< What has stood still for `StillFrames`.
+    CasterSet stillCasterSet;        ///< Of the renderers and their primitives in `stillCasters`.
+    std::vector<Item> opaque;        ///< Front to back.
+    std::vector<Item> blended;       ///< By queue, then back to front.
 
 private:
     void Begin(const View& pictureView, bool withShadows);
@@ -55,4 +68,6 @@ private:
 
     const View* view = nullptr;
     bool shadows = false;
+    const Renderer* submitter = nullptr;  ///< Whose `Submit` is running.
+    uint64_t submitted = 0;               ///< Primitives that it has added so far.
 };

@@ -12,6 +12,7 @@
 namespace {
 
 EngineLocal<int> drawCalls;
+EngineLocal<bool> drewStillShadows;
 
 void AttachStage(GLuint program, GLenum stage, std::string_view common, std::string_view body) {
     const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", common, body);
@@ -32,7 +33,13 @@ void AttachStage(GLuint program, GLenum stage, std::string_view common, std::str
 }  // namespace
 
 int DrawStats::DrawCalls() { return *drawCalls; }
-void DrawStats::Reset() { drawCalls = 0; }
+bool DrawStats::DrewStillShadows() { return *drewStillShadows; }
+void DrawStats::CountStillShadows() { drewStillShadows = true; }
+
+void DrawStats::Reset() {
+    drawCalls = 0;
+    drewStillShadows = false;
+}
 
 ShaderProgram::ShaderProgram(std::string_view vertex, std::string_view fragment, std::string_view common) {
     id = glCreateProgram();
@@ -67,7 +74,7 @@ void ShaderProgram::Set(const char* uniform, const Matrix& value) const {
     glUniformMatrix4fv(glGetUniformLocation(id, uniform), 1, GL_FALSE, &value[0].x);
 }
 
-Texture::Texture(glm::ivec2 pixels, Format format) : size(pixels) {
+Texture::Texture(glm::ivec2 pixels, Format kind) : size(pixels), format(kind) {
     glGenTextures(1, &id);
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, 1, format == Format::Rgba ? GL_RGBA8 : GL_DEPTH_COMPONENT16, size.x, size.y);
@@ -90,6 +97,21 @@ void Texture::Write(glm::ivec2 corner, glm::ivec2 extent, const void* rgba) cons
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
+std::vector<glm::u8vec4> Texture::Read(glm::ivec2 corner, glm::ivec2 extent) const {
+    std::vector<glm::u8vec4> pixels(static_cast<size_t>(extent.x) * extent.y);
+    GLint before = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &before);
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(corner.x, corner.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, before);
+    glDeleteFramebuffers(1, &reader);
+    return pixels;
+}
+
 RenderTarget::RenderTarget(glm::ivec2 size, Texture::Format format) : texture(size, format) {
     glGenFramebuffers(1, &id);
     Bind();
@@ -102,6 +124,15 @@ RenderTarget::~RenderTarget() { glDeleteFramebuffers(1, &id); }
 void RenderTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, id);
     glViewport(0, 0, texture.Size().x, texture.Size().y);
+}
+
+void RenderTarget::CopyFrom(const RenderTarget& source) const {
+    const GLbitfield buffer = texture.GetFormat() == Texture::Format::Depth ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT;
+    Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.id);
+    const glm::ivec2 size = glm::min(Size(), source.Size());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffer, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
 }
 
 void RenderTarget::BindScreen() {

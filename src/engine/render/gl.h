@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -47,13 +48,17 @@ public:
     ~Texture();
 
     glm::ivec2 Size() const { return size; }
+    Format GetFormat() const { return format; }
     void Bind(int unit = 0) const;
     /// Leaves the texture bound to unit 0.
     void Write(glm::ivec2 corner, glm::ivec2 extent, const void* rgba) const;
+    /// The pixels of a rectangle of an RGBA texture, the bottom row first. Waits for what draws into it.
+    std::vector<glm::u8vec4> Read(glm::ivec2 corner, glm::ivec2 extent) const;
 
 private:
     friend class RenderTarget;
     glm::ivec2 size;
+    Format format;
 };
 
 /// Something to draw into that can then be read as a texture.
@@ -65,6 +70,8 @@ public:
     /// Both also set the viewport.
     void Bind() const;
     static void BindScreen();
+    /// Copies the other's pixels, or depths, and leaves this one bound.
+    void CopyFrom(const RenderTarget& source) const;
 
     glm::ivec2 Size() const { return texture.Size(); }
     const Texture& GetTexture() const { return texture; }

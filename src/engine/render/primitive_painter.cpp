@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/names.h"
+#include "engine/render/draw_stats.h"
 #include "engine/render/primitive_shaders.h"
 
 namespace {
@@ -46,16 +47,25 @@ PrimitivePainter::GpuMesh::GpuMesh(const ShapeGeometry& geometry, const Buffer& 
 void PrimitivePainter::DrawShadows(const DrawList& list) {
     if (!shadowMap) {
         shadowMap.emplace(glm::ivec2{View::ShadowMapSide}, Texture::Format::Depth);
+        stillShadowMap.emplace(glm::ivec2{View::ShadowMapSide}, Texture::Format::Depth);
         depthProgram.emplace(PrimitiveShaders::Vertex, PrimitiveShaders::Fragment, Defines(Pattern::None, false, true));
     }
-    shadowMap->Bind();
     SetState(false);
-    glClear(GL_DEPTH_BUFFER_BIT);
     depthProgram->Use();
     depthProgram->Set("worldToClip", list.GetView().worldToShadow);
-
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
+
+    // Copying the shadows of what stands still costs a fraction of drawing them.
+    const StillShadows still{list.GetView().worldToShadow, list.stillCasterSet};
+    if (stillShadowsDrawn != still) {
+        stillShadowMap->Bind();
+        glClear(GL_DEPTH_BUFFER_BIT);
+        for (const Batch& batch : Group(list, list.stillCasters)) Draw(batch);
+        stillShadowsDrawn = still;
+        DrawStats::CountStillShadows();
+    }
+    shadowMap->CopyFrom(*stillShadowMap);
     for (const Batch& batch : Group(list, list.casters)) Draw(batch);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }

@@ -42,4 +42,13 @@ private:
     std::map<std::pair<Pattern, bool>, ShaderProgram> litPrograms;
     std::optional<ShaderProgram> depthProgram;
     std::optional<RenderTarget> shadowMap;
+
+    /// The shadows of what stands still, kept for as long as neither that nor the map's place changes.
+    std::optional<RenderTarget> stillShadowMap;
+    struct StillShadows {
+        Matrix worldToShadow;
+        DrawList::CasterSet casters;
+        bool operator==(const StillShadows&) const = default;
+    };
+    std::optional<StillShadows> stillShadowsDrawn;
 };

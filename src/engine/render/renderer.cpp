@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/core/engine_local.h"
+#include "engine/core/time.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void Renderer::OnDisable() {
 void Renderer::CatchUp() {
     Object().WorldMatrix();  // Only a pose that has been read reports its next move.
     hasMoved = false;
+    placedFrame = Time::FrameCount();
     seenOn = Object().GetLayer();
     for (const SceneObject* above = Object().Parent(); above; above = above->Parent()) {
         if (above->GetLayer() == Layer::Preview) seenOn = Layer::Preview;

@@ -32,6 +32,8 @@ public:
     }
     /// Adds what it shows to the picture in the making.
     virtual void Submit(DrawList& list) = 0;
+    /// The frame in which it was last placed, after it was enabled or its object moved.
+    long PlacedFrame() const { return placedFrame; }
     /// Called in its turn, back to front, when `Submit` asked for that with `DrawList::AddQuads`.
     virtual void DrawQuads(QuadBatch& /*batch*/, const View& /*view*/) const {}
 
@@ -52,6 +54,7 @@ private:
     void CatchUp();
 
     bool hasMoved = true;
+    long placedFrame = 0;
     Layer seenOn = Layer::Default;
     Ref<Material> material;
     std::unique_ptr<Material> ownMaterial;

@@ -17,7 +17,26 @@ Matrix SunProjection(Vector3 sunDirection, Vector3 focus) {
            glm::mat4_cast(toSunSpace);
 }
 
+/// Most of what is shadowed lies ahead of the camera.
+Vector3 ShadowFocus(Vector3 eye, Vector3 forward, Vector3 sunDirection, ShadowAnchor* anchor) {
+    const Vector3 focus = eye + forward * (View::ShadowReach * 0.7f);
+    return anchor ? anchor->Follow(focus, sunDirection) : focus;
+}
+
 }  // namespace
+
+Vector3 ShadowAnchor::Follow(Vector3 focus, Vector3 sunDirection) {
+    // Metres across the sunlight and along it. A fraction of the shadowed area's width: its far edge, where shadows
+    // fade out, moves on by steps that small.
+    constexpr float Slack = 2.5f, DepthSlack = 10;
+    const Vector3 away = glm::inverse(Math::LookRotation(sunDirection)) * (focus - centre.value_or(focus));
+    if (!centre || sunDirection != sun || std::max(std::abs(away.x), std::abs(away.y)) > Slack ||
+        std::abs(away.z) > DepthSlack) {
+        centre = focus;
+        sun = sunDirection;
+    }
+    return *centre;
+}
 
 Frustum::Frustum(const Matrix& worldToClip) {
     const Matrix rows = glm::transpose(worldToClip);
@@ -27,7 +46,7 @@ Frustum::Frustum(const Matrix& worldToClip) {
     }
 }
 
-View::View(const Camera& camera, glm::ivec2 pixels, const Atmosphere& air)
+View::View(const Camera& camera, glm::ivec2 pixels, const Atmosphere& air, ShadowAnchor* anchor)
     : size(pixels),
       atmosphere(air),
       layers(camera.CullingMask()),
@@ -38,7 +57,7 @@ View::View(const Camera& camera, glm::ivec2 pixels, const Atmosphere& air)
       orthographic(camera.IsOrthographic()),
       focalLength(camera.ProjectionMatrix()[1].y * pixels.y / 2),
       worldToClip(camera.ProjectionMatrix() * camera.ViewMatrix()),
-      worldToShadow(SunProjection(air.SunDirection(), eye + forward * (ShadowReach * 0.7f))),
+      worldToShadow(SunProjection(air.SunDirection(), ShadowFocus(eye, forward, air.SunDirection(), anchor))),
       frustum(worldToClip),
       shadowFrustum(worldToShadow) {}
 

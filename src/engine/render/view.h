@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/render/environment.h"
 #include "engine/render/primitive.h"
@@ -23,13 +24,25 @@ private:
     std::array<Vector4, 6> planes;
 };
 
+/// Where a camera's shadow map is centred. It moves on only once the centre that suits the camera has strayed far
+/// enough from it, so that the shadows of what stands still can be drawn once and kept.
+class ShadowAnchor {
+public:
+    Vector3 Follow(Vector3 focus, Vector3 sunDirection);
+
+private:
+    std::optional<Vector3> centre;
+    Vector3 sun;
+};
+
 /// All that is fixed for one picture of the world.
 struct View {
     static constexpr int ShadowMapSide = 1024;
     /// Metres from the middle of the shadowed area to its edge.
     static constexpr float ShadowReach = 19;
 
-    View(const Camera& camera, glm::ivec2 pixels, const Atmosphere& air);
+    /// Without an anchor, the shadow map is centred where it suits the camera best.
+    View(const Camera& camera, glm::ivec2 pixels, const Atmosphere& air, ShadowAnchor* anchor = nullptr);
     /// A square, orthographic picture of `span` metres to a side, of what lies within `ShadowReach` of `center`.
     View(Vector3 center, Quaternion rotation, float span, int pixels, const Atmosphere& air);
 

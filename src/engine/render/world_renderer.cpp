@@ -44,7 +44,7 @@ public:
         const bool blurred = effect && effect->blur;
         const glm::ivec2 size = blurred ? glm::max(screen * BlurredHeight / screen.y, 1) : screen;
 
-        const View view{camera, size, RenderSettings::Current()};
+        const View view{camera, size, RenderSettings::Current(), &shadowAnchor};
         list.Collect(view, true);
         glDisable(GL_SCISSOR_TEST);
         primitives.DrawShadows(list);
@@ -113,6 +113,7 @@ private:
     /// Multisampling costs a graphics processor next to nothing, and triples the work of a CPU.
     const bool software = Gl::IsSoftwareRasteriser();
     DrawList list;
+    ShadowAnchor shadowAnchor;
     PrimitivePainter& primitives;
     QuadBatch quads;
     ScreenPasses passes;

@@ -4,6 +4,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/flat_renderers.h"
+#include "engine/render/gl.h"
 #include "engine/render/mesh_renderer.h"
 #include "picture.h"
 
@@ -114,13 +115,15 @@ TEST_F(Sprites, ThatGrowArePaintedAgainOnlyOnceTheirSizeHolds) {
     }
     EXPECT_THAT(painted, testing::ElementsAre(96, 160, 224));
 
-    // What was not shown in the frame before is painted at once, at every size it is shown in, as is what has nothing
-    // near its size.
+    // What was not shown in the frame before has only a larger size stand in, and is painted at once where there is
+    // none, at every size it is shown in.
     Step(2);
-    EXPECT_EQ(find(128).side, 128);
-    EXPECT_EQ(find(192).side, 192);
+    EXPECT_EQ(find(128).side, 160);
+    EXPECT_EQ(find(192).side, 224);
+    EXPECT_EQ(find(232).side, 232);
     Step();
     EXPECT_EQ(find(384).side, 384);
+    EXPECT_THAT(painted, testing::ElementsAre(96, 160, 224, 232, 384));
 }
 
 TEST_F(Sprites, DrawnAtANeighbouringSizeShowTheWholePictureAndNoMore) {
@@ -135,6 +138,7 @@ TEST_F(Sprites, DrawnAtANeighbouringSizeShowTheWholePictureAndNoMore) {
 }
 
 TEST_F(Sprites, MakeRoomFromWhatWasNotDrawnLately) {
+    Shot();  // for a texture to read back
     Atlas& atlas = Subsystem<Atlas>();
     int fillings = 0;
     atlas.OnFull.Subscribe(this, [&] { ++fillings; });
@@ -149,18 +153,44 @@ TEST_F(Sprites, MakeRoomFromWhatWasNotDrawnLately) {
     for (int frame = 0; frame < 12; ++frame) {
         Step();
         for (int i = 0; i < 4; ++i) find(frame * 10 + i, 500);
-        find(1000, 50);
+        find(200, 50);
     }
     EXPECT_EQ(fillings, 0);
     EXPECT_EQ(paints, 12 * 4 + 1);
 
-    // What a frame has shown stays where it is, however much more it asks for.
+    // What the last two frames have shown is moved to make room, and not painted again.
     Step();
-    const Rect kept = find(1000, 50).uv;
+    find(200, 50);
     for (int i = 0; i < 40; ++i) find(2000 + i, 250);
-    EXPECT_EQ(fillings, 0);
-    EXPECT_EQ(find(1000, 50).uv, kept);
+    for (int i = 0; i < 4; ++i) find(110 + i, 500);
     EXPECT_EQ(paints, 12 * 4 + 1 + 40);
+    const Rect moved = find(200, 50).uv;
+    const glm::ivec2 corner = glm::round(moved.position * float{Atlas::Side});
+    EXPECT_EQ(atlas.GetTexture().Read(corner, {1, 1}).front(), glm::u8vec4(200));
+    EXPECT_EQ(atlas.GetTexture().Read(corner + 49, {1, 1}).front(), glm::u8vec4(200));
+}
+
+TEST_F(Sprites, ThatHidForAWhileOutlastThoseThatHidLonger) {
+    Atlas& atlas = Subsystem<Atlas>();
+    int paints = 0;
+    // Three pictures fill a shelf, and three shelves the atlas.
+    const auto show = [&](int first) {
+        for (int item = first; item < first + 3; ++item) {
+            atlas.Find({InstanceId(), item}, [&] {
+                ++paints;
+                return Bitmap{glm::ivec2{600}, std::vector(600 * 600, glm::u8vec4{255})};
+            });
+        }
+    };
+    show(0);
+    Step(1000);
+    show(10);
+    Step(100);
+    show(20);
+    Step();
+    show(30);
+    show(10);
+    EXPECT_EQ(paints, 12);
 }
 
 std::u32string Letters(const TextLayout& layout) {

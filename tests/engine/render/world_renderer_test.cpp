@@ -1,3 +1,4 @@
+#include "engine/render/draw_list.h"
 #include "engine/render/draw_stats.h"
 #include "engine/render/environment.h"
 #include "engine/render/flat_renderers.h"
@@ -37,6 +38,44 @@ TEST_F(Drawing, WhatIsOutOfViewStillCastsItsShadow) {
     Find("Roof").SetPosition({-2, 12, 6});
     EXPECT_THAT(SeenAt({2, -2, 6}), IsNear(lit, 0.02f));
     EXPECT_LT(SeenAt({-2, -2, 6}).r, lit.r - 0.25f);
+}
+
+TEST_F(Drawing, TheShadowsOfWhatStandsStillAreKeptUntilItOrTheCameraMoves) {
+    Load(R"(
+- {Environment: {sunAngles: [90, 0]}}
+- {at: [0, -2.5, 6], MeshRenderer: {size: [20, 1, 20]}}
+- {name: Roof, at: [2, 12, 6], MeshRenderer: {size: 2}}
+- {name: Bird, at: [-2, 12, 9], MeshRenderer: {size: 2}}
+)");
+    const Vector3 lit = SeenAt({-2, -2, 6});
+    const auto shaded = [&](Vector3 point) { return SeenAt(point).r < lit.r - 0.25f; };
+    Step(DrawList::StillFrames);
+    EXPECT_TRUE(shaded({2, -2, 6}));
+    EXPECT_TRUE(DrawStats::DrewStillShadows());
+    EXPECT_TRUE(shaded({2, -2, 6}));
+    EXPECT_FALSE(DrawStats::DrewStillShadows());
+
+    // What moves casts its shadow from where it is now, and no longer from where it stood.
+    for (const float x : {-2.0f, 0.0f}) {
+        Find("Roof").SetPosition({x, 12, 6});
+        Step();
+        EXPECT_TRUE(shaded({x, -2, 6})) << x;
+        EXPECT_FALSE(shaded({2, -2, 6})) << x;
+    }
+    Step(DrawList::StillFrames);
+    EXPECT_TRUE(shaded({0, -2, 6}));
+    EXPECT_TRUE(DrawStats::DrewStillShadows());
+    Find("Bird").SetActive(false);
+    EXPECT_FALSE(shaded({-2, -2, 9}));
+
+    // A camera that moves a little keeps the shadows, one that moves far draws them anew.
+    EXPECT_TRUE(shaded({0, -2, 6}));
+    Find("Eye").SetPosition({0.5f, 0, 0});
+    EXPECT_TRUE(shaded({0, -2, 6}));
+    EXPECT_FALSE(DrawStats::DrewStillShadows());
+    Find("Eye").SetPosition({0, 0, -5});
+    EXPECT_TRUE(shaded({0, -2, 6}));
+    EXPECT_TRUE(DrawStats::DrewStillShadows());
 }
 
 TEST_F(Drawing, FogThickensWithDistanceAndAThemeRecoloursFogAndSky) {
