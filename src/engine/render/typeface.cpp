@@ -54,20 +54,38 @@ Bitmap Trimmed(const Bitmap& source, int margin) {
 
 /// Stamps a disc on every pixel of the shape's edge. The source needs a margin wider than the radius.
 Bitmap Grown(const Bitmap& source, float radius) {
-    Bitmap result = source;
-    const int reach = static_cast<int>(std::ceil(radius)), row = source.size.x;
+    const int reach = static_cast<int>(std::ceil(radius)), side = 2 * reach + 1, row = source.size.x;
+    // The distance to each pixel of the disc, and how far each of its rows reaches before the disc covers nothing.
+    std::vector<float> distance(side * side);
+    std::vector<int> halfWidth(side, -1);
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) {
+            const float length = glm::length(Vector2{x, y});
+            distance[(y + reach) * side + x + reach] = length;
+            if (length < radius + 1) halfWidth[y + reach] = std::max(halfWidth[y + reach], x);
+        }
+    }
+
+    std::vector<uint8_t> alpha(source.pixels.size());
+    std::ranges::transform(source.pixels, alpha.begin(), [](glm::u8vec4 pixel) { return pixel.a; });
     const auto solid = [&source](int at) { return source.pixels[at].a == 255; };
     for (int at = 0; at < std::ssize(source.pixels); ++at) {
         if (source.pixels[at].a == 0) continue;
         if (solid(at) && solid(at - 1) && solid(at + 1) && solid(at - row) && solid(at + row)) continue;
         const float edge = radius + source.pixels[at].a / 255.0f;
         for (int y = -reach; y <= reach; ++y) {
-            for (int x = -reach; x <= reach; ++x) {
-                const auto cover = static_cast<uint8_t>(255 * Math::Clamp01(edge - glm::length(Vector2{x, y})));
-                glm::u8vec4& pixel = result.pixels[at + y * row + x];
-                if (cover > pixel.a) pixel = glm::u8vec4{cover};
+            const int half = halfWidth[y + reach];
+            const float* from = &distance[(y + reach) * side + reach - half];
+            uint8_t* to = &alpha[at + y * row - half];
+            for (int x = 0; x <= 2 * half; ++x) {
+                to[x] = std::max(to[x], static_cast<uint8_t>(255 * Math::Clamp01(edge - from[x])));
             }
         }
+    }
+
+    Bitmap result = source;
+    for (size_t i = 0; i < alpha.size(); ++i) {
+        if (alpha[i] > result.pixels[i].a) result.pixels[i] = glm::u8vec4{alpha[i]};
     }
     return result;
 }
