@@ -14,6 +14,27 @@ constexpr long SettlingFrames = 6;
 
 }  // namespace
 
+std::unique_ptr<Coverage> Coverage::Of(const Bitmap& bitmap) {
+    constexpr int SmallestArea = 256 * 256;
+    if (bitmap.size.x * bitmap.size.y < SmallestArea) return nullptr;
+    auto coverage = std::make_unique<Coverage>();
+    coverage->squares = (bitmap.size + Square - 1) / Square;
+    coverage->filled.resize(coverage->squares.x * coverage->squares.y);
+    for (int y = 0; y < bitmap.size.y; ++y) {
+        for (int x = 0; x < bitmap.size.x; ++x) {
+            if (bitmap.pixels[y * bitmap.size.x + x].a == 0) continue;
+            const glm::ivec2 low = glm::max(glm::ivec2{x - 1, y - 1} / Square, 0);
+            const glm::ivec2 high = glm::min(glm::ivec2{x + 1, y + 1} / Square, coverage->squares - 1);
+            for (int row = low.y; row <= high.y; ++row) {
+                for (int column = low.x; column <= high.x; ++column)
+                    coverage->filled[row * coverage->squares.x + column] = true;
+            }
+        }
+    }
+    if (std::ranges::count(coverage->filled, true) * 2 > std::ssize(coverage->filled)) return nullptr;
+    return coverage;
+}
+
 Atlas::Atlas() : texture(std::make_unique<Texture>(glm::ivec2{Side})) { Clear(); }
 Atlas::~Atlas() = default;
 
@@ -64,7 +85,9 @@ Atlas::Region Atlas::Find(const Key& key, const std::function<Bitmap()>& paint) 
     }
     texture->Write(corner.value(), framedSize, framed.data());
     const Rect uv{Vector2{*corner + 1} / float{Side}, Vector2{bitmap.size} / float{Side}};
-    return (regions[key] = {{uv, bitmap.size, bitmap.origin, key.side}, *corner, frame}).region;
+    std::shared_ptr<const Coverage> coverage = Coverage::Of(bitmap);
+    const Region region{uv, bitmap.size, bitmap.origin, key.side, coverage.get()};
+    return (regions[key] = {region, std::move(coverage), *corner, frame}).region;
 }
 
 Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitmap(int side)>& paint) {
@@ -91,9 +114,7 @@ Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitm
     for (const int each : known.painted) {
         if (each * 3 >= side * 2 && each <= side * 2 && (!standIn || better(each, *standIn))) standIn = each;
     }
-    // What shows for the first time is painted at its own size unless a larger one can stand in, as it does while
-    // many pictures come at once, as they do when a popup opens.
-    if (standIn && (shownBefore || *standIn >= side) && frame - asked->since < SettlingFrames) {
+    if (standIn && shownBefore && frame - asked->since < SettlingFrames) {
         key.side = *standIn;
         Placed& placed = regions.at(key);
         placed.used = frame;

@@ -19,6 +19,21 @@ struct Bitmap {
     Vector2 origin;  ///< Pixels from a glyph's pen to the lower left corner.
 };
 
+/// Which squares of a large picture hold anything, so that what draws it can leave out the empty ones: blending
+/// nothing costs a software rasteriser as much as blending a picture.
+struct Coverage {
+    static constexpr int Square = 16;  ///< Pixels to a side.
+
+    /// None for a picture too small for it to pay, or one that is mostly filled.
+    static std::unique_ptr<Coverage> Of(const Bitmap& bitmap);
+    bool Filled(int x, int y) const { return filled[y * squares.x + x]; }
+
+    glm::ivec2 squares;
+    /// Row by row, the bottom row first. A square counts as filled also when a pixel next to it is, which a filter
+    /// would blend into it.
+    std::vector<bool> filled;
+};
+
 /// The one texture that holds every sprite and glyph on show, each at the size it is shown in. A `Subsystem`, usable
 /// only while drawing. Ask for a region anew each frame.
 class Atlas : public Referable {
@@ -28,9 +43,10 @@ public:
     static constexpr int Largest = 1024;
 
     struct Region {
-        Rect uv;               ///< Upright: `position` is the picture's lower left corner.
-        Vector2 size, origin;  ///< As in its `Bitmap`.
-        int side = 0;          ///< The size it was painted at, of a picture found by its size.
+        Rect uv;                             ///< Upright: `position` is the picture's lower left corner.
+        Vector2 size, origin;                ///< As in its `Bitmap`.
+        int side = 0;                        ///< The size it was painted at, of a picture found by its size.
+        const Coverage* coverage = nullptr;  ///< Of a large picture with empty squares. Only while drawing.
     };
     struct Key {
         int source = 0;  ///< The instance ID of what paints it.
@@ -52,8 +68,7 @@ public:
     Region Find(const Key& key, const std::function<Bitmap()>& paint);
     /// The picture at a size in pixels, a `Bucket`. While it grows or shrinks from one frame to the next, the same
     /// picture at a size near that stands in for it, so that a moving picture is not painted anew every frame; once
-    /// its size has held for a few frames it is painted at its own. What was not shown in the frame before has only a
-    /// larger size stand in for it.
+    /// its size has held for a few frames, or when it was not shown in the frame before, it is painted at its own.
     Region Find(const Key& picture, int side, const std::function<Bitmap(int side)>& paint);
     const Texture& GetTexture() const { return *texture; }
 
@@ -96,6 +111,7 @@ private:
     std::unique_ptr<Texture> texture;
     struct Placed {
         Region region;
+        std::shared_ptr<const Coverage> coverage;
         glm::ivec2 corner{-1};  ///< Of its frame, on the bottom of its shelf; none for what has no pixels.
         long used = 0;          ///< The last frame that asked for it.
     };

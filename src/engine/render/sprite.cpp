@@ -67,12 +67,40 @@ void Sprite::ReadFile(const std::filesystem::path& file) {
 Bitmap Sprite::Paint(int longestSide) const { return Rasterise(svg, longestSide); }
 
 Rect Sprite::AtlasUv(Vector2 pixels) const {
+    Atlas::Region region;
+    return AtlasUv(pixels, region);
+}
+
+Rect Sprite::AtlasUv(Vector2 pixels, Atlas::Region& region) const {
     const float longest = std::max(nativeSize.x, nativeSize.y);
     const Vector2 scale = glm::abs(pixels) / nativeSize;
     const int side = Atlas::Bucket(longest * std::max(scale.x, scale.y));
-    const Atlas::Region region = Subsystem<Atlas>().Find({InstanceId()}, side, [&](int at) { return Paint(at); });
+    region = Subsystem<Atlas>().Find({InstanceId()}, side, [&](int at) { return Paint(at); });
 
     // The bitmap is rounded up to whole pixels at its right and its bottom.
     const Vector2 exact = glm::min(nativeSize * (region.side / longest), region.size) / float{Atlas::Side};
     return {{region.uv.position.x, region.uv.Max().y - exact.y}, exact};
+}
+
+void Sprite::ForEachPart(Vector2 pixels, const std::function<void(const Rect& share, const Rect& uv)>& part) const {
+    Atlas::Region region;
+    const Rect uv = AtlasUv(pixels, region);
+    if (!region.coverage) return part({{0, 0}, {1, 1}}, uv);
+
+    // In pixels of the atlas, from the picture's lower left corner, above the rows that rounding added below it.
+    const Coverage& coverage = *region.coverage;
+    const Vector2 texels = uv.size * float{Atlas::Side};
+    const float below = region.size.y - texels.y;
+    for (int y = 0; y < coverage.squares.y; ++y) {
+        for (int x = 0; x < coverage.squares.x; ++x) {
+            if (!coverage.Filled(x, y)) continue;
+            const int first = x;
+            while (x + 1 < coverage.squares.x && coverage.Filled(x + 1, y)) ++x;
+            const Vector2 low = glm::max(Vector2{first, y} * float{Coverage::Square} - Vector2{0, below}, 0.0f);
+            const Vector2 high = glm::min(Vector2{x + 1, y + 1} * float{Coverage::Square} - Vector2{0, below}, texels);
+            if (high.x <= low.x || high.y <= low.y) continue;
+            part({low / texels, (high - low) / texels},
+                 {uv.position + low / float{Atlas::Side}, (high - low) / float{Atlas::Side}});
+        }
+    }
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/content/asset.h"
 #include "engine/core/math.h"
 
-struct Bitmap;
+#include "engine/render/atlas.h"
 
 /// A picture drawn from an SVG file at whatever size it is shown in.
 class Sprite : public Asset {
@@ -21,6 +22,9 @@ public:
 
     /// Where it lies in the `Atlas`, sharp when the whole picture covers that many pixels. Only while drawing.
     Rect AtlasUv(Vector2 pixels) const;
+    /// The parts of the picture that hold anything, each by its share of the whole and where it lies in the `Atlas`:
+    /// the whole picture, or for a large and sparse one the runs of its filled squares.
+    void ForEachPart(Vector2 pixels, const std::function<void(const Rect& share, const Rect& uv)>& part) const;
 
 protected:
     explicit Sprite(Vector2 size) : nativeSize(size) {}
@@ -28,6 +32,8 @@ protected:
 
 private:
     void ReadFile(const std::filesystem::path& file) override;
+    /// Also gives the region, to be asked for anew each frame.
+    Rect AtlasUv(Vector2 pixels, Atlas::Region& region) const;
 
     std::string svg;
     Vector2 nativeSize;

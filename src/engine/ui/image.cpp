@@ -59,7 +59,10 @@ void Image::Paint(CanvasPainter& painter) const {
         if (!sprite) {
             painter.Quad(area, {Atlas::White(), {}}, GetColor(), cuts);
         } else if (sprite->Border() == Vector4{}) {
-            painter.Quad(area, sprite->AtlasUv(area.size * painter.PixelsPerUnit()), GetColor(), cuts);
+            sprite->ForEachPart(area.size * painter.PixelsPerUnit(), [&](const Rect& share, const Rect& uv) {
+                painter.Quad({area.position + share.position * area.size, share.size * area.size}, uv, GetColor(),
+                             cuts);
+            });
         } else {
             PaintSliced(painter, *sprite, area, borderScale, GetColor(), cuts);
         }

@@ -115,15 +115,13 @@ TEST_F(Sprites, ThatGrowArePaintedAgainOnlyOnceTheirSizeHolds) {
     }
     EXPECT_THAT(painted, testing::ElementsAre(96, 160, 224));
 
-    // What was not shown in the frame before has only a larger size stand in, and is painted at once where there is
-    // none, at every size it is shown in.
+    // What was not shown in the frame before is painted at once, at every size it is shown in, as is what has nothing
+    // near its size.
     Step(2);
-    EXPECT_EQ(find(128).side, 160);
-    EXPECT_EQ(find(192).side, 224);
-    EXPECT_EQ(find(232).side, 232);
+    EXPECT_EQ(find(128).side, 128);
+    EXPECT_EQ(find(192).side, 192);
     Step();
     EXPECT_EQ(find(384).side, 384);
-    EXPECT_THAT(painted, testing::ElementsAre(96, 160, 224, 232, 384));
 }
 
 TEST_F(Sprites, DrawnAtANeighbouringSizeShowTheWholePictureAndNoMore) {

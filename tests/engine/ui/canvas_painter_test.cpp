@@ -1,5 +1,7 @@
 #include "engine/camera/camera.h"
 #include "engine/render/draw_stats.h"
+#include "engine/render/primitive.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/camera_view.h"
 #include "engine/ui/text.h"
 #include "support/stage.h"
@@ -43,6 +45,31 @@ TEST_F(CanvasDrawing, FillsAndMasksCutImages) {
         Show(fmt::format("{{RectTransform: {{}}, {}}}", components));
         EXPECT_EQ(LitQuarters(), expected) << components;
     }
+}
+
+TEST_F(CanvasDrawing, ALargeSparsePictureIsDrawnByItsFilledPartsAlone) {
+    device.screen = {600, 600};
+    // Red low on the left, green high on the right, on nothing.
+    WriteContent("Sparse.svg",
+                 R"(<svg width="300" height="300"><rect x="20" y="250" width="20" height="20" fill="#f00"/>)"
+                 R"(<rect x="250" y="30" width="30" height="10" fill="#0f0"/></svg>)");
+    Show("{RectTransform: {size: 600}, Image: {sprite: Sparse}}");
+    const GlSurface::Picture shot = Shot();
+    EXPECT_THAT(Rgb(shot.At(60, 80)), IsNear(Vector3{1, 0, 0}, 0.02f));
+    EXPECT_THAT(Rgb(shot.At(530, 530)), IsNear(Vector3{0, 1, 0}, 0.02f));
+    EXPECT_THAT(Rgb(shot.At(300, 300)), IsNear(Vector3{0}, 0.02f));
+    EXPECT_THAT(Rgb(shot.At(60, 530)), IsNear(Vector3{0}, 0.02f));
+
+    float filled = 0;
+    const Sprite& sparse = *Resources::Load<Sprite>("Sparse");
+    const Rect whole = sparse.AtlasUv({600, 600});
+    sparse.ForEachPart({600, 600}, [&](const Rect& share, const Rect& uv) {
+        filled += share.size.x * share.size.y;
+        EXPECT_THAT(uv.position, IsNear(whole.position + share.position * whole.size, 1e-6f));
+        EXPECT_THAT(uv.size, IsNear(share.size * whole.size, 1e-6f));
+    });
+    EXPECT_GT(filled, 0.0f);
+    EXPECT_LT(filled, 0.05f);
 }
 
 TEST_F(CanvasDrawing, ACameraViewShowsItsCameraUprightBetweenItsNeighbours) {
