@@ -54,16 +54,7 @@ Atlas::Region Atlas::Find(const Key& key, const std::function<Bitmap()>& paint) 
     const Bitmap bitmap = paint();
     if (bitmap.pixels.empty()) return regions[key].region = {{White(), {}}, {}, {}, key.side};
 
-    // A frame that repeats the edge keeps the neighbours out of the filtering.
     const glm::ivec2 framedSize = bitmap.size + 2;
-    std::vector<glm::u8vec4> framed;
-    framed.reserve(framedSize.x * framedSize.y);
-    for (int y = -1; y <= bitmap.size.y; ++y) {
-        const glm::u8vec4* row = &bitmap.pixels[std::clamp(y, 0, bitmap.size.y - 1) * bitmap.size.x];
-        framed.push_back(row[0]);
-        framed.insert(framed.end(), row, row + bitmap.size.x);
-        framed.push_back(row[bitmap.size.x - 1]);
-    }
 
     // Room comes first from the shelves that were drawn from longest ago, one by one, down to those that hold nothing
     // drawn in this frame or the last; then from packing anew what was drawn in either, and letting go of the rest;
@@ -83,7 +74,7 @@ Atlas::Region Atlas::Find(const Key& key, const std::function<Bitmap()>& paint) 
         Clear();
         corner = Allocate(framedSize);
     }
-    texture->Write(corner.value(), framedSize, framed.data());
+    WriteFramed(*corner, bitmap);
     const Rect uv{Vector2{*corner + 1} / float{Side}, Vector2{bitmap.size} / float{Side}};
     std::shared_ptr<const Coverage> coverage = Coverage::Of(bitmap);
     const Region region{uv, bitmap.size, bitmap.origin, key.side, coverage.get()};
@@ -140,6 +131,24 @@ std::vector<long> Atlas::ShelfLastUses() const {
 
 size_t Atlas::ShelfAt(int bottom) const {
     return std::ranges::lower_bound(shelves, bottom, {}, &Shelf::bottom) - shelves.begin();
+}
+
+void Atlas::WriteFramed(glm::ivec2 corner, const Bitmap& bitmap) const {
+    // A frame that repeats the edge keeps the neighbours out of the filtering. Its sides are written from the
+    // bitmap's own first and last rows and columns.
+    const glm::ivec2 size = bitmap.size, inner = corner + 1;
+    const auto from = [&](bool right, bool top) {
+        return &bitmap.pixels[(top ? size.y - 1 : 0) * size.x + (right ? size.x - 1 : 0)];
+    };
+    const auto beside = [&](bool after, int length) { return after ? length : -1; };
+    texture->Write(inner, size, from(false, false));
+    for (const bool top : {false, true})
+        texture->Write(inner + glm::ivec2{0, beside(top, size.y)}, {size.x, 1}, from(false, top));
+    for (const bool right : {false, true}) {
+        texture->Write(inner + glm::ivec2{beside(right, size.x), 0}, {1, size.y}, from(right, false), size.x);
+        for (const bool top : {false, true})
+            texture->Write(inner + glm::ivec2{beside(right, size.x), beside(top, size.y)}, {1, 1}, from(right, top));
+    }
 }
 
 bool Atlas::Evict(long keptFrom) {

@@ -95,6 +95,8 @@ private:
     };
 
     void Clear();
+    /// Writes the bitmap with a frame round it, its corner at the frame's.
+    void WriteFramed(glm::ivec2 corner, const Bitmap& bitmap) const;
     /// Leaves only plain white in the texture, and every region where it was.
     void ClearShelves();
     /// The last frames that asked for something on each shelf, oldest first, each once.

@@ -92,9 +92,11 @@ void Texture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, id);
 }
 
-void Texture::Write(glm::ivec2 corner, glm::ivec2 extent, const void* rgba) const {
+void Texture::Write(glm::ivec2 corner, glm::ivec2 extent, const void* rgba, int rowLength) const {
     Bind();
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 std::vector<glm::u8vec4> Texture::Read(glm::ivec2 corner, glm::ivec2 extent) const {

@@ -50,8 +50,8 @@ public:
     glm::ivec2 Size() const { return size; }
     Format GetFormat() const { return format; }
     void Bind(int unit = 0) const;
-    /// Leaves the texture bound to unit 0.
-    void Write(glm::ivec2 corner, glm::ivec2 extent, const void* rgba) const;
+    /// Leaves the texture bound to unit 0. The rows of the source may be longer than the extent.
+    void Write(glm::ivec2 corner, glm::ivec2 extent, const void* rgba, int rowLength = 0) const;
     /// The pixels of a rectangle of an RGBA texture, the bottom row first. Waits for what draws into it.
     std::vector<glm::u8vec4> Read(glm::ivec2 corner, glm::ivec2 extent) const;
 

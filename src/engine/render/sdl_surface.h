@@ -9,8 +9,14 @@
 /// Takes over a surface with straight alpha. None gives an empty bitmap.
 inline Bitmap ToBitmap(SDL_Surface* made) {
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    const Surface source{made, SDL_FreeSurface};
-    const Surface rgba{made ? SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface};
+    Surface source{made, SDL_FreeSurface};
+    // A picture of a thousand pixels to a side is four megabytes, so it is copied no more than it must be.
+    const bool isRgba = made && made->format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface rgba{isRgba ? source.release()
+                       : made ? SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_RGBA32, 0)
+                              : nullptr,
+                       SDL_FreeSurface};
+    source.reset();
     if (!rgba) return {};
 
     Bitmap bitmap{{rgba->w, rgba->h}};
