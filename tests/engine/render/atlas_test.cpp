@@ -168,6 +168,25 @@ TEST_F(Sprites, MakeRoomFromWhatWasNotDrawnLately) {
     EXPECT_EQ(atlas.GetTexture().Read(corner + 49, {1, 1}).front(), glm::u8vec4(200));
 }
 
+TEST_F(Sprites, AreFramedByTheirOwnEdges) {
+    Shot();  // for a texture to read back
+    Atlas& atlas = Subsystem<Atlas>();
+    for (const glm::ivec2& size : {glm::ivec2{3, 2}, glm::ivec2{1, 1}, glm::ivec2{4, 1}}) {
+        Bitmap bitmap{size};
+        for (int i = 0; i < size.x * size.y; ++i) bitmap.pixels.emplace_back(i + 1, 0, 0, 255);
+        const Rect uv = atlas.Find({InstanceId(), size.x * 10 + size.y}, [&] { return bitmap; }).uv;
+        const glm::ivec2 corner = glm::round(uv.position * float{Atlas::Side}) - 1.0f;
+        const std::vector<glm::u8vec4> framed = atlas.GetTexture().Read(corner, size + 2);
+        for (int y = -1; y <= size.y; ++y) {
+            for (int x = -1; x <= size.x; ++x) {
+                const glm::ivec2 inside = glm::clamp(glm::ivec2{x, y}, glm::ivec2{0}, size - 1);
+                EXPECT_EQ(framed[(y + 1) * (size.x + 2) + x + 1], bitmap.pixels[inside.y * size.x + inside.x])
+                    << size.x << "x" << size.y << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(Sprites, ThatHidForAWhileOutlastThoseThatHidLonger) {
     Atlas& atlas = Subsystem<Atlas>();
     int paints = 0;
