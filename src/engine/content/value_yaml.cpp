@@ -10,6 +10,7 @@
 #include <yaml-cpp/parser.h>
 
 #include "engine/content/tree_builder.h"
+#include "engine/core/utf8.h"
 
 namespace {
 
@@ -65,25 +66,9 @@ private:
 /// The line of the first byte that is no part of UTF-8 text, or none.
 std::optional<int> LineOfBadUtf8(std::string_view text) {
     int line = 1;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80           ? 1
-                           : (lead >> 5) == 0x6  ? 2
-                           : (lead >> 4) == 0xE  ? 3
-                           : (lead >> 3) == 0x1E ? 4
-                                                 : 0;
-        if (length == 0 || i + length > text.size()) return line;
-        uint32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return line;
-            point = point << 6 | (next & 0x3F);
-        }
-        // Overlong forms, halves of UTF-16 pairs and what lies beyond the last code point.
-        constexpr uint32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (point < Least[length] || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF) return line;
-        if (lead == '\n') ++line;
-        i += length;
+    while (!text.empty()) {
+        if (text.front() == '\n') ++line;
+        if (!Utf8::TakeCodePoint(text)) return line;
     }
     return std::nullopt;
 }

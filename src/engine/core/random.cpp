@@ -5,12 +5,13 @@
 #include "engine/core/engine.h"
 
 // SplitMix64.
-uint64_t RandomSource::Bits() {
-    uint64_t bits = state += 0x9E3779B97F4A7C15;
+uint64_t Scrambled(uint64_t bits) {
     bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9;
     bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EB;
     return bits ^ (bits >> 31);
 }
+
+uint64_t RandomSource::Bits() { return Scrambled(state += 0x9E3779B97F4A7C15); }
 
 float RandomSource::Value() { return static_cast<float>(Bits() >> 40) / 0xFFFFFF; }
 

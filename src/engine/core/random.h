@@ -4,6 +4,9 @@
 
 #include "engine/core/math.h"
 
+/// Bits that depend on every bit of the number and look random: the same number, the same bits.
+uint64_t Scrambled(uint64_t bits);
+
 /// A stream of random numbers that is the same on every machine for one seed.
 class RandomSource {
 public:

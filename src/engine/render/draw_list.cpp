@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -12,14 +13,6 @@ constexpr float SmallestCaster = 0.09f;
 constexpr float NarrowestRoundBevel = 0.09f;
 /// Metres nearer that one step of a sorting order counts as.
 constexpr float OrderStep = 0.25f;
-
-uint64_t Mixed(uint64_t bits) {
-    bits ^= bits >> 30;
-    bits *= 0xbf58476d1ce4e5b9;
-    bits ^= bits >> 27;
-    bits *= 0x94d049bb133111eb;
-    return bits ^ (bits >> 31);
-}
 
 /// The radius of the curves that a coarser mesh would show as corners.
 float CurveRadius(const Primitive& primitive) {
@@ -114,7 +107,7 @@ void DrawList::Add(const Primitive& primitive, std::optional<int> blendQueue) {
         if (submitter && Time::FrameCount() - submitter->PlacedFrame() >= StillFrames) {
             stillCasters.push_back(caster);
             stillCasterSet.count++;
-            stillCasterSet.sum += Mixed(reinterpret_cast<uintptr_t>(submitter) * 0x9e3779b97f4a7c15 + ordinal);
+            stillCasterSet.sum += Scrambled(Scrambled(reinterpret_cast<uintptr_t>(submitter)) + ordinal);
         } else {
             casters.push_back(caster);
         }

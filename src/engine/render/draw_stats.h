@@ -7,6 +7,6 @@ int DrawCalls();
 /// Of the frame drawn last: whether the shadows of what stands still were drawn anew.
 bool DrewStillShadows();
 void Reset();
-void CountStillShadows();
+void MarkStillShadowsDrawn();
 
 }  // namespace DrawStats

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/core/engine.h"
+#include "engine/core/utf8.h"
 #include "engine/render/typeface.h"
 
 namespace {
@@ -12,24 +13,6 @@ using Glyph = TextLayout::Glyph;
 constexpr char32_t ReplacementMark = 0xFFFD;
 constexpr float LargestPixelSize = 320;
 constexpr float WidestOutline = 0.5f;
-
-char32_t TakeCodePoint(std::string_view& text) {
-    const auto lead = static_cast<uint8_t>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return ReplacementMark;
-
-    char32_t code = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return ReplacementMark;
-        code = code << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    constexpr char32_t Least[] = {0x80, 0x800, 0x10000};
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code < Least[length - 2] || code > 0x10FFFF || surrogate ? ReplacementMark : code;
-}
 
 /// Takes a colour tag off the front of the text. Anything else in angle brackets is ordinary text.
 bool TakeTag(std::string_view& text, std::vector<Color>& open) {
@@ -55,7 +38,7 @@ std::vector<Glyph> Decode(std::string_view text) {
     std::vector<Color> open;
     while (!text.empty()) {
         if (TakeTag(text, open)) continue;
-        const char32_t code = TakeCodePoint(text);
+        const char32_t code = Utf8::TakeCodePoint(text).value_or(ReplacementMark);
         if (code == '\r') continue;
         glyphs.push_back({code == '\t' ? U' ' : code, {}, open.empty() ? std::nullopt : std::optional{open.back()}});
     }

@@ -34,7 +34,7 @@ void AttachStage(GLuint program, GLenum stage, std::string_view common, std::str
 
 int DrawStats::DrawCalls() { return *drawCalls; }
 bool DrawStats::DrewStillShadows() { return *drewStillShadows; }
-void DrawStats::CountStillShadows() { drewStillShadows = true; }
+void DrawStats::MarkStillShadowsDrawn() { drewStillShadows = true; }
 
 void DrawStats::Reset() {
     drawCalls = 0;

@@ -63,7 +63,7 @@ void PrimitivePainter::DrawShadows(const DrawList& list) {
         glClear(GL_DEPTH_BUFFER_BIT);
         for (const Batch& batch : Group(list, list.stillCasters)) Draw(batch);
         stillShadowsDrawn = still;
-        DrawStats::CountStillShadows();
+        DrawStats::MarkStillShadowsDrawn();
     }
     shadowMap->CopyFrom(*stillShadowMap);
     for (const Batch& batch : Group(list, list.casters)) Draw(batch);
