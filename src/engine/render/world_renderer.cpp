@@ -1,5 +1,7 @@
 #include "engine/render/world_renderer.h"
 
+#include <utility>
+
 #include "engine/camera/camera.h"
 #include "engine/core/engine.h"
 #include "engine/platform/application.h"
@@ -157,11 +159,21 @@ void WorldRenderer::DrawScreen() {
     DrawStats::Reset();
     const glm::ivec2 screen = Screen::Size();
     if (screen.x <= 0 || screen.y <= 0) return;
+    if (!std::exchange(resolvesWarmedUp, true)) WarmUpResolves();
 
     if (const Camera* camera = Camera::Main()) {
         GetPainter().DrawScreen(*camera, screen);
     } else {
         ClearScreen();
+    }
+}
+
+void WorldRenderer::WarmUpResolves() {
+    for (const int side : {3, 4}) {
+        const MultisampleTarget samples{glm::ivec2{side}};
+        samples.Bind();
+        Clear({0, 0, 0, 0});
+        samples.ResolveInto(RenderTarget{glm::ivec2{side}});
     }
 }
 

@@ -30,8 +30,13 @@ private:
 
     Painter& GetPainter();
     void DrawScreen();
+    /// A software rasteriser compiles the program that resolves samples, about 30 ms, once for targets whose sides
+    /// are powers of two and once more for the others. Resolving a tiny target of each kind in the first frame, which
+    /// the loading screen covers, keeps that out of the frames that first show a photograph of either kind of size.
+    static void WarmUpResolves();
 
     /// Shared by the two painters, so that a portrait compiles no shaders of its own.
     std::unique_ptr<PrimitivePainter> primitives;
     std::unique_ptr<Painter> painter, photographer;
+    bool resolvesWarmedUp = false;
 };
