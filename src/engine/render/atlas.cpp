@@ -11,6 +11,8 @@ namespace {
 
 /// Frames that a size must hold before it is painted as such.
 constexpr long SettlingFrames = 6;
+/// Of the square of plain white in the lower left corner.
+constexpr int WhiteSide = 4;
 
 }  // namespace
 
@@ -57,7 +59,7 @@ Atlas::Region Atlas::Find(const Key& key, const std::function<Bitmap()>& paint) 
     const glm::ivec2 framedSize = bitmap.size + 2;
 
     // Room comes first from the shelves that were drawn from longest ago, one by one, down to those that hold nothing
-    // drawn in this frame or the last; then from packing anew what was drawn in either, and letting go of the rest;
+    // drawn in this frame or the last; then from moving together what was drawn in either, and letting go of the rest;
     // then from keeping only what this frame drew. Moving pictures costs far less than painting them again.
     std::optional<glm::ivec2> corner = Allocate(framedSize);
     for (const long lastUse : ShelfLastUses()) {
@@ -181,37 +183,52 @@ bool Atlas::Evict(long keptFrom) {
 }
 
 void Atlas::Repack(long keptFrom) {
-    struct Moving {
-        Key key;
-        glm::ivec2 size;
-        std::vector<glm::u8vec4> pixels;
-    };
-    std::vector<Moving> moving;
     std::vector<Key> gone;
     for (const auto& [key, placed] : regions) {
-        if (placed.corner.y < 0) continue;
-        if (placed.used < keptFrom) {
-            gone.push_back(key);
-            continue;
-        }
-        const glm::ivec2 size = glm::ivec2(placed.region.size) + 2;
-        moving.push_back({key, size, texture->Read(placed.corner, size)});
+        if (placed.corner.y >= 0 && placed.used < keptFrom) gone.push_back(key);
     }
     for (const Key& key : gone) Forget(key);
 
-    // The tallest first, so that each shelf is filled with what is nearly as tall as itself.
-    std::ranges::sort(moving, std::greater{}, [](const Moving& each) { return std::pair{each.size.y, each.size.x}; });
-    ClearShelves();
-    for (Moving& each : moving) {
-        Placed& placed = regions.at(each.key);
-        const std::optional<glm::ivec2> corner = Allocate(each.size);
-        if (!corner) {  // only if packing was worse than before, which sorting rules out
-            Forget(each.key);
-            continue;
+    // Shelf by shelf from the bottom, and along each from the left, what is kept moves down and to the left: into
+    // room that nothing still to move holds. So it moves within the texture, a few rows at a time, and the memory of
+    // a copy of everything kept is never needed.
+    std::vector<std::pair<glm::ivec2, Placed*>> kept;
+    for (auto& [key, placed] : regions) {
+        if (placed.corner.y >= 0) kept.emplace_back(placed.corner, &placed);
+    }
+    std::ranges::sort(kept, {}, [](const auto& each) { return std::pair{each.first.y, each.first.x}; });
+
+    std::vector<Shelf> packed;
+    auto next = kept.begin();
+    for (const Shelf& shelf : shelves) {
+        const auto end = std::find_if(next, kept.end(), [&](const auto& each) { return each.first.y != shelf.bottom; });
+        // The first shelf begins with plain white, which stays where it is; the others go once they are empty.
+        const bool first = packed.empty();
+        if (next == end && !first) continue;
+        Shelf moved = first ? Shelf{0, shelf.height, WhiteSide} : Shelf{packed.back().bottom + packed.back().height};
+        for (; next != end; ++next) {
+            Placed& placed = *next->second;
+            const glm::ivec2 size = glm::ivec2(placed.region.size) + 2, to{moved.used, moved.bottom};
+            Move(placed.corner, to, size);
+            placed.corner = to;
+            placed.region.uv.position = Vector2{to + 1} / float{Side};
+            moved.used += size.x;
+            moved.height = std::max(moved.height, (size.y + 7) / 8 * 8);
         }
-        texture->Write(*corner, each.size, each.pixels.data());
-        placed.corner = *corner;
-        placed.region.uv.position = Vector2{*corner + 1} / float{Side};
+        packed.push_back(moved);
+    }
+    shelves = std::move(packed);
+}
+
+void Atlas::Move(glm::ivec2 from, glm::ivec2 to, glm::ivec2 size) const {
+    if (from == to) return;
+    // From the bottom row up, so that no row is written before it has been read.
+    constexpr int Pixels = 64 * 1024;
+    const int rows = std::max(1, Pixels / size.x);
+    for (int row = 0; row < size.y; row += rows) {
+        const glm::ivec2 part{size.x, std::min(rows, size.y - row)};
+        const std::vector<glm::u8vec4> pixels = texture->Read(from + glm::ivec2{0, row}, part);
+        texture->Write(to + glm::ivec2{0, row}, part, pixels.data());
     }
 }
 
@@ -235,7 +252,7 @@ void Atlas::Clear() {
 
 void Atlas::ClearShelves() {
     shelves.clear();
-    const glm::ivec2 size{4};
+    const glm::ivec2 size{WhiteSide};
     const std::vector white(size.x * size.y, glm::u8vec4{255});
     texture->Write(Allocate(size).value(), size, white.data());
 }

@@ -104,8 +104,10 @@ private:
     size_t ShelfAt(int bottom) const;
     /// Lets go of the shelves that hold nothing asked for since that frame; false when there are none.
     bool Evict(long keptFrom);
-    /// Lets go of what was not asked for since that frame, and packs the rest anew from the bottom up.
+    /// Lets go of what was not asked for since that frame, and moves the rest down and to the left, closing the gaps.
     void Repack(long keptFrom);
+    /// Within the texture, where the two may overlap only if `to` lies below or to the left of `from`.
+    void Move(glm::ivec2 from, glm::ivec2 to, glm::ivec2 size) const;
     /// Forgets a picture that no longer has a place.
     void Forget(const Key& key);
     std::optional<glm::ivec2> Allocate(glm::ivec2 size);

@@ -141,10 +141,16 @@ TEST_F(Sprites, MakeRoomFromWhatWasNotDrawnLately) {
     int fillings = 0;
     atlas.OnFull.Subscribe(this, [&] { ++fillings; });
     int paints = 0;
+    // Every row and column of each picture differs, which shows a row moved to the wrong place.
+    const auto paint = [](int item, int side) {
+        Bitmap bitmap{glm::ivec2{side}};
+        for (int i = 0; i < side * side; ++i) bitmap.pixels.emplace_back(item, i / side % 251, i % side % 251, 255);
+        return bitmap;
+    };
     const auto find = [&](int item, int side) {
         return atlas.Find({InstanceId(), item}, [&] {
             ++paints;
-            return Bitmap{glm::ivec2{side}, std::vector(side * side, glm::u8vec4(item))};
+            return paint(item, side);
         });
     };
     // Each frame shows a new set of pictures that together cover a quarter of the atlas, and an old one.
@@ -162,10 +168,11 @@ TEST_F(Sprites, MakeRoomFromWhatWasNotDrawnLately) {
     for (int i = 0; i < 40; ++i) find(2000 + i, 250);
     for (int i = 0; i < 4; ++i) find(110 + i, 500);
     EXPECT_EQ(paints, 12 * 4 + 1 + 40);
-    const Rect moved = find(200, 50).uv;
-    const glm::ivec2 corner = glm::round(moved.position * float{Atlas::Side});
-    EXPECT_EQ(atlas.GetTexture().Read(corner, {1, 1}).front(), glm::u8vec4(200));
-    EXPECT_EQ(atlas.GetTexture().Read(corner + 49, {1, 1}).front(), glm::u8vec4(200));
+    for (const auto& [item, side] : {std::pair{200, 50}, {110, 500}, {113, 500}}) {
+        const glm::ivec2 corner = glm::round(find(item, side).uv.position * float{Atlas::Side});
+        EXPECT_EQ(atlas.GetTexture().Read(corner, glm::ivec2{side}), paint(item, side).pixels) << item;
+    }
+    EXPECT_EQ(paints, 12 * 4 + 1 + 40);
 }
 
 TEST_F(Sprites, AreFramedByTheirOwnEdges) {
