@@ -47,6 +47,7 @@ Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)) 
     current = this;
     clocks = {};
     detail::ResetEngineLocals();
+    Memory::MapLargeBlocksApart();
 }
 
 Engine::~Engine() {

@@ -10,6 +10,12 @@ void Memory::ReturnFreed() {
 #endif
 }
 
+void Memory::MapLargeBlocksApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 /// The address sanitizer's own settings, which its environment variable can still override. Its record of the
 /// thread-local storage that libraries loaded at run time ask for misreads that of some C libraries, and the leak
