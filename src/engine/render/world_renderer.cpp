@@ -160,6 +160,9 @@ void WorldRenderer::DrawScreen() {
     const glm::ivec2 screen = Screen::Size();
     if (screen.x <= 0 || screen.y <= 0) return;
     if (!std::exchange(resolvesWarmedUp, true)) WarmUpResolves();
+    bool hidden = false;
+    OnPictureDue.Raise(hidden);
+    if (hidden) return;
 
     if (const Camera* camera = Camera::Main()) {
         GetPainter().DrawScreen(*camera, screen);

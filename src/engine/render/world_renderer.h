@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
@@ -24,6 +25,10 @@ public:
     Bitmap Photograph(const SceneObject& model, const View& view);
     /// To black.
     static void ClearScreen();
+
+    /// Raised before the world is drawn. A listener that will lay something over the whole picture that hides all of
+    /// it, such as a loading screen, sets the flag, and the world is then left out.
+    Event<bool&> OnPictureDue;
 
 private:
     class Painter;

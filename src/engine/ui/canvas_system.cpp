@@ -1,6 +1,9 @@
 #include "engine/ui/canvas_system.h"
 
+#include <span>
+
 #include "engine/platform/application.h"
+#include "engine/render/world_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_painter.h"
@@ -43,6 +46,8 @@ CanvasSystem::CanvasSystem() {
     engine.On(Phase::Pointers).Subscribe(this, [this] { pointers.Route(); });
     engine.On(Phase::Layout).Subscribe(this, &CanvasSystem::Arrange);
     engine.On(Phase::DrawCanvas).Subscribe(this, &CanvasSystem::Draw);
+    Subsystem<WorldRenderer>().OnPictureDue.Subscribe(
+        this, [this](bool& hidden) { hidden |= LastCoveringAll(BackToFront()).has_value(); });
 }
 
 CanvasSystem::~CanvasSystem() = default;
@@ -74,12 +79,31 @@ void CanvasSystem::Arrange() {
     }
 }
 
+std::optional<size_t> CanvasSystem::LastCoveringAll(const std::vector<ShownGraphic>& shown) {
+    const Rect screen{{}, Screen::Size()};
+    const auto covers = [&screen](const Rect& rect) {
+        return rect.position.x <= 0 && rect.position.y <= 0 && rect.Max().x >= screen.size.x &&
+               rect.Max().y >= screen.size.y;
+    };
+    for (size_t i = shown.size(); i-- > 0;) {
+        const auto& [graphic, state] = shown[i];
+        const Matrix& world = graphic->Object().WorldMatrix();
+        const bool upright = world[0].y == 0 && world[1].x == 0;
+        if (state.tint.a >= 1 && graphic->IsOpaque() && upright && covers(state.clip) &&
+            covers(graphic->GetRectTransform().ScreenRect())) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 void CanvasSystem::Draw() {
     const Vector2 screen = Screen::Size();
     if (screen.x <= 0 || screen.y <= 0) return;
     if (!painter) painter = std::make_unique<CanvasPainter>();
 
-    for (const auto& [graphic, state] : BackToFront()) {
+    const std::vector<ShownGraphic> shown = BackToFront();
+    for (const auto& [graphic, state] : std::span{shown}.subspan(LastCoveringAll(shown).value_or(0))) {
         if (state.tint.a * graphic->GetColor().a < 1 / 255.0f) continue;
         // Lettering and its outline may stick out of their rectangle a little.
         const Rect box = graphic->GetRectTransform().ScreenRect();

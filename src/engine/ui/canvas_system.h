@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -30,6 +31,8 @@ public:
 private:
     void Arrange();
     void Draw();
+    /// The last graphic of the list that hides the whole screen, and with it the world and all listed before it.
+    static std::optional<size_t> LastCoveringAll(const std::vector<ShownGraphic>& shown);
 
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<Layout>> layouts;

@@ -17,6 +17,8 @@ public:
 
     /// Paints in its object's own space.
     virtual void Paint(CanvasPainter& painter) const = 0;
+    /// Whether it paints the whole of its rectangle, and nothing behind shows through.
+    virtual bool IsOpaque() const { return false; }
 
 private:
     Color color;

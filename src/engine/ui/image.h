@@ -23,6 +23,8 @@ public:
     void SetNativeSize();
 
     void Paint(CanvasPainter& painter) const override;
+    /// Of a whole image in an opaque colour without a sprite.
+    bool IsOpaque() const override { return !sprite && fillAmount == 1 && GetColor().a >= 1; }
 
 private:
     Rect Area() const;

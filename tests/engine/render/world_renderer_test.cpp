@@ -147,6 +147,36 @@ TEST_F(Drawing, ManyAlikeShareADrawCallAndTheUnseenCostNone) {
     EXPECT_EQ(DrawStats::DrawCalls(), skyAlone + 1);
 }
 
+TEST_F(Drawing, IsLeftOutUnderACanvasThatHidesAllOfIt) {
+    Load("- {at: [0, 0, 5], MeshRenderer: {size: 2, color: red, glow: 1}}");
+    Shot();
+    const int world = DrawStats::DrawCalls();
+    // Whatever lies over the cover is still drawn.
+    const std::tuple<const char*, bool, Vector3> cases[] = {
+        {"RectTransform: {anchor: Stretch}, Image: {color: black}", false, Vector3{0}},
+        {"RectTransform: {anchor: Stretch}, Image: {color: black}, children: [{RectTransform: {anchor: Stretch}, "
+         "Image: {color: '#FFFFFF80'}}]",
+         false, Vector3{0.5f}},
+        {"RectTransform: {anchor: Stretch}, Image: {color: '#000000FE'}", true, Vector3{0}},
+        {"RectTransform: {anchor: Stretch}, Image: {color: black}, CanvasGroup: {alpha: 0.99}", true, Vector3{0}},
+        {"RectTransform: {anchor: Stretch}, Image: {color: black, fillAmount: 0.99}", true, Vector3{0}},
+        {"RectTransform: {anchor: Stretch}, Image: {color: black, sprite: Sprites/UI/Rounded}", true, Vector3{0}},
+        {"RectTransform: {anchor: BottomRight, size: 50}, Image: {color: black}", true, Red},
+    };
+    for (const auto& [cover, worldShows, middle] : cases) {
+        Load(fmt::format("- {{name: Cover, RectTransform: {{anchor: Stretch}}, Canvas: {{}}, children: [{{{}}}]}}",
+                         cover));
+        Step();
+        const GlSurface::Picture shot = Shot();
+        EXPECT_EQ(DrawStats::DrawCalls(), worldShows ? world + 1 : 1) << cover;
+        if (!worldShows || middle == Red) {
+            EXPECT_THAT(Rgb(shot.At(160, 90)), IsNear(middle, 0.02f)) << cover;
+        }
+        Find("Cover").Destroy();
+        Step();
+    }
+}
+
 TEST_F(Drawing, ASecondCameraShowsWhatHangsUnderThePreviewLayerInTheCanvas) {
     Load(R"(
 - {name: Backdrop, at: [0, 0, 9], MeshRenderer: {shape: Quad, size: 40, color: blue, glow: 1}}
