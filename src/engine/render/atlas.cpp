@@ -14,6 +14,9 @@ constexpr long SettlingFrames = 6;
 /// Of the square of plain white in the lower left corner.
 constexpr int WhiteSide = 4;
 
+/// Of a shelf that holds a picture so high, framed: a few heights serve many pictures.
+int ShelfHeight(int framedHeight) { return (framedHeight + 7) / 8 * 8; }
+
 }  // namespace
 
 std::unique_ptr<Coverage> Coverage::Of(const Bitmap& bitmap) {
@@ -213,7 +216,7 @@ void Atlas::Repack(long keptFrom) {
             placed.corner = to;
             placed.region.uv.position = Vector2{to + 1} / float{Side};
             moved.used += size.x;
-            moved.height = std::max(moved.height, (size.y + 7) / 8 * 8);
+            moved.height = std::max(moved.height, ShelfHeight(size.y));
         }
         packed.push_back(moved);
     }
@@ -263,7 +266,7 @@ std::optional<glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
         shelves, [&](const Shelf& each) { return fits(each) && each.height <= size.y * 3 / 2 + 8; });
     if (shelf == shelves.end()) {
         const int bottom = shelves.empty() ? 0 : shelves.back().bottom + shelves.back().height;
-        const int height = (size.y + 7) / 8 * 8;
+        const int height = ShelfHeight(size.y);
         if (bottom + height <= Side) {
             shelf = shelves.insert(shelves.end(), {bottom, height});
         } else {
@@ -274,7 +277,7 @@ std::optional<glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
         }
     }
     // An empty shelf that was let go keeps only the height it needs.
-    if (const int height = (size.y + 7) / 8 * 8; shelf->used == 0 && shelf->height > height) {
+    if (const int height = ShelfHeight(size.y); shelf->used == 0 && shelf->height > height) {
         const Shelf rest{shelf->bottom + height, shelf->height - height};
         shelf->height = height;
         shelf = std::prev(shelves.insert(std::next(shelf), rest));

@@ -23,7 +23,7 @@ public:
     void SetNativeSize();
 
     void Paint(CanvasPainter& painter) const override;
-    /// Of a whole image in an opaque colour without a sprite.
+    /// Only without a sprite, whose pixels may let through what is behind.
     bool IsOpaque() const override { return !sprite && fillAmount == 1 && GetColor().a >= 1; }
 
 private:
