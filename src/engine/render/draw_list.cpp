@@ -35,7 +35,7 @@ Detail DetailFor(const Primitive& primitive, float pixelsPerMetre) {
 /// Every kind in view costs a draw call, so the rarer ones make do with fewer steps of detail.
 PrimitiveKind Commonest(PrimitiveKind kind, bool blended) {
     const bool patterned = kind.pattern != Pattern::None, round = kind.shape != Shape::Box;
-    if (blended && round) return {kind.shape, std::min(kind.detail, Detail::Medium), kind.pattern, false};
+    if (blended && round) return {kind.shape, std::min(kind.detail, Detail::Medium), kind.pattern, false, kind.cap};
     if (patterned && (round || kind.shadowed)) kind.detail = std::min(kind.detail, Detail::Medium);
     if (patterned && round && kind.shadowed) kind.detail = Detail::Fine;
     if (!patterned && kind.shadowed) kind.detail = std::min(kind.detail, Detail::Coarse);
@@ -47,6 +47,12 @@ Detail ShadowDetailFor(const Primitive& primitive) {
     if (primitive.shape == Shape::Box) return Detail::Silhouette;
     const Detail detail = DetailFor(primitive, View::ShadowMapSide / (2 * View::ShadowReach));
     return detail == Detail::Fine ? Detail::Medium : Detail::Silhouette;
+}
+
+/// The cap that faces the eye follows a sphere's outline, which a taper changes, and has no seam for a pattern to wrap
+/// round, so only a sphere without either, or one whose pattern is not drawn, is drawn as one.
+bool DrawnAsCap(const Primitive& primitive, bool patterned) {
+    return primitive.shape == Shape::Sphere && primitive.instance.taper == 0 && !patterned;
 }
 
 }  // namespace
@@ -103,7 +109,8 @@ void DrawList::Add(const Primitive& primitive, std::optional<int> blendQueue) {
     const auto index = static_cast<uint32_t>(instances.size());
     instances.push_back(primitive.instance);
     if (casts) {
-        const Item caster{0, 0, {primitive.shape, ShadowDetailFor(primitive)}, index};
+        const Item caster{
+            0, 0, {primitive.shape, ShadowDetailFor(primitive), {}, false, DrawnAsCap(primitive, false)}, index};
         if (submitter && Time::FrameCount() - submitter->PlacedFrame() >= StillFrames) {
             stillCasters.push_back(caster);
             stillCasterSet.count++;
@@ -118,7 +125,8 @@ void DrawList::Add(const Primitive& primitive, std::optional<int> blendQueue) {
     const Detail detail = DetailFor(primitive, view->PixelsPerMetre(depth - primitive.bounds.radius / 2));
     // What glows fully shows no sunlight, and so no shadow.
     const bool shadowed = shadows && primitive.instance.glow < 1 && view->shadowFrustum.Touches(primitive.bounds);
-    const PrimitiveKind kind = Commonest({primitive.shape, detail, primitive.pattern, shadowed}, isBlended);
+    const bool cap = DrawnAsCap(primitive, primitive.pattern != Pattern::None);
+    const PrimitiveKind kind = Commonest({primitive.shape, detail, primitive.pattern, shadowed, cap}, isBlended);
     if (isBlended) {
         blended.push_back({depth, blendQueue.value_or(Material::TransparentQueue), kind, index});
     } else {

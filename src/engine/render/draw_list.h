@@ -16,6 +16,7 @@ struct PrimitiveKind {
     Detail detail = Detail::Fine;
     Pattern pattern = Pattern::None;
     bool shadowed = false;  ///< Near enough to lie in a shadow.
+    bool cap = false;       ///< A sphere drawn as `ShapeGeometry::SphereCap`.
 
     bool operator==(const PrimitiveKind&) const = default;
 };

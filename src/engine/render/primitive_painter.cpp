@@ -53,6 +53,7 @@ void PrimitivePainter::DrawShadows(const DrawList& list) {
     SetState(false);
     depthProgram->Use();
     depthProgram->Set("worldToClip", list.GetView().worldToShadow);
+    depthProgram->Set("eyePoint", Vector4{-list.GetView().atmosphere.SunDirection(), 0});
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
 
@@ -106,6 +107,7 @@ void PrimitivePainter::UseLitProgram(PrimitiveKind kind, const View& view) {
     const Atmosphere& air = view.atmosphere;
     program.Use();
     program.Set("worldToClip", view.worldToClip);
+    program.Set("eyePoint", view.EyePoint());
     program.Set("fogPlane", view.FogPlane());
     program.Set("fogColor", Rgb(air.FogColor()));
     program.Set("toSun", -air.SunDirection());
@@ -122,8 +124,13 @@ void PrimitivePainter::UseLitProgram(PrimitiveKind kind, const View& view) {
 }
 
 void PrimitivePainter::Draw(const Batch& batch) {
-    const std::pair key{batch.kind.shape, batch.kind.detail};
-    if (!meshes.contains(key)) meshes.try_emplace(key, ShapeGeometry::Of(key.first, key.second), instanceBuffer);
+    const PrimitiveKind& kind = batch.kind;
+    const std::tuple key{kind.shape, kind.detail, kind.cap};
+    if (!meshes.contains(key)) {
+        meshes.try_emplace(
+            key, kind.cap ? ShapeGeometry::SphereCap(kind.detail) : ShapeGeometry::Of(kind.shape, kind.detail),
+            instanceBuffer);
+    }
     const GpuMesh& mesh = meshes.at(key);
     mesh.array.Bind();
     instanceBuffer.Fill(batch.instances);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <span>
+#include <tuple>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
@@ -38,7 +39,7 @@ private:
     const bool software = Gl::IsSoftwareRasteriser();
     size_t unflushedTriangles = 0;
     Buffer instanceBuffer;
-    std::map<std::pair<Shape, Detail>, GpuMesh> meshes;
+    std::map<std::tuple<Shape, Detail, bool>, GpuMesh> meshes;
     std::map<std::pair<Pattern, bool>, ShaderProgram> litPrograms;
     std::optional<ShaderProgram> depthProgram;
     std::optional<RenderTarget> shadowMap;

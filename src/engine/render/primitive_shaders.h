@@ -18,6 +18,7 @@ layout(location = 9) in vec4 patternColor;
 layout(location = 10) in vec4 finish;  // the pattern's offset and size, and the glow
 
 uniform mat4 worldToClip;
+uniform vec4 eyePoint;  // w: 0 where the projection is parallel and xyz is the way towards the eye
 #if !DEPTH_ONLY
 uniform mat4 worldToShadow;
 uniform vec4 fogPlane;
@@ -33,23 +34,44 @@ out vec3 secondColor;
 #endif
 #endif
 
+// Moves a point of the cap round +z to the cap of the unit sphere that the eye sees, wherever the sphere is stretched,
+// as far from the middle as it was.
+vec3 FacingTheEye(vec3 point, mat3 axes) {
+    vec3 toEye = (eyePoint.xyz - vec3(axisX.w, axisY.w, axisZ.w) * eyePoint.w) * axes / halfSize.xyz;
+    float reach = length(toEye);
+    vec3 ahead = toEye / reach;
+    vec3 side = normalize(cross(abs(ahead.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0), ahead));
+    // The eye sees the sphere as far as the circle where its lines of sight touch it.
+    float rim = acos(eyePoint.w / max(reach, 1.0));
+    float outset = length(point);
+    float polar = acos(clamp(point.z / outset, -1.0, 1.0)) * rim / 1.5707964;
+    float across = length(point.xy);
+    vec2 way = across > 1e-6 ? point.xy / across : vec2(0.0);
+    return (cos(polar) * ahead + sin(polar) * (way.x * side + way.y * cross(ahead, side))) * outset;
+}
+
 void main() {
     float taper = topColor.w;
-    vec3 local = stretch.xyz * halfSize.xyz + inset.xyz * halfSize.w;
-    local.xz *= 1.0 - taper * (local.y / halfSize.y * 0.5 + 0.5);
     mat3 axes = mat3(axisX.xyz, axisY.xyz, axisZ.xyz);
+    vec3 shape = stretch.xyz, outward = facing.xyz;
+    if (stretch.w > 3.5) {
+        shape = FacingTheEye(shape, axes);
+        outward = shape;
+    }
+    vec3 local = shape * halfSize.xyz + inset.xyz * halfSize.w;
+    local.xz *= 1.0 - taper * (local.y / halfSize.y * 0.5 + 0.5);
     vec4 world = vec4(axes * local + vec3(axisX.w, axisY.w, axisZ.w), 1.0);
     gl_Position = worldToClip * world;
 
 #if !DEPTH_ONLY
-    vec3 normal = facing.xyz;
+    vec3 normal = outward;
     normal.y += taper * 0.5 * length(normal.xz);
     normal = normalize(axes * (facing.w > 0.5 ? normal : normal / halfSize.xyz));
     normalAndFog = vec4(normal, dot(fogPlane, world));
 
     // Sides darken a little towards their foot, which sets things apart that have the same colour.
-    float foot = 1.0 - 0.05 * (1.0 - stretch.y) * (1.0 - abs(facing.y)) * (1.0 - finish.w);
-    color = vec4((facing.y > 0.5 ? topColor.rgb : baseColor.rgb) * foot, baseColor.a);
+    float foot = 1.0 - 0.05 * (1.0 - shape.y) * (1.0 - abs(outward.y)) * (1.0 - finish.w);
+    color = vec4((outward.y > 0.5 ? topColor.rgb : baseColor.rgb) * foot, baseColor.a);
     glow = finish.w;
 #if SHADOWED
     shadowPoint = (worldToShadow * (world + vec4(normal * 0.07, 0.0))).xyz * 0.5 + 0.5;

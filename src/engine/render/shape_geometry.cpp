@@ -166,6 +166,40 @@ ShapeGeometry ShapeGeometry::Of(Shape shape, Detail detail) {
                  shape == Shape::Capsule || shape == Shape::Torus);
 }
 
+ShapeGeometry ShapeGeometry::SphereCap(Detail detail) {
+    // The rim has as many steps as `Of` has round a sphere, the rings are as far apart as its rings, and the points of
+    // each ring as far apart as those of the rim, so that the cap strays from the sphere no more than that does.
+    constexpr int SegmentsByDetail[] = {24, 12, 8, 6}, RingsByDetail[] = {6, 3, 2, 1};
+    const int segments = SegmentsByDetail[static_cast<int>(detail)], rings = RingsByDetail[static_cast<int>(detail)];
+    // The points lie a little outside the sphere, and the middles of the edges as far inside, so that the outline is
+    // as far out as the sphere's on the whole.
+    const float outset = 2 / (1 + std::cos(Math::Pi / segments));
+    ShapeGeometry cap;
+    cap.vertices.push_back({Math::Forward * outset, FacingTheEye, {}, 0, Math::Forward});
+    int inner = 0, innerCount = 1;
+    for (int ring = 1; ring <= rings; ++ring) {
+        const float polar = Math::Pi / 2 * ring / rings;
+        const int first = static_cast<int>(cap.vertices.size());
+        const int count = std::max(3, static_cast<int>(std::round(segments * std::sin(polar))));
+        for (int i = 0; i < count; ++i) {
+            const float angle = 2 * Math::Pi * i / count;
+            const Vector3 point{std::sin(polar) * std::cos(angle), std::sin(polar) * std::sin(angle), std::cos(polar)};
+            cap.vertices.push_back({point * outset, FacingTheEye, {}, 0, point});
+        }
+        // Zips the two rings together, taking the next point from whichever ring's lies less far round.
+        for (int i = 0, k = 0; i < innerCount || k < count;) {
+            const bool outer = k < count && (i == innerCount || (k + 1) * innerCount <= (i + 1) * count);
+            const int a = inner + i % innerCount, b = first + k % count;
+            AddPolygon(cap, outer ? std::vector{a, b, first + (k + 1) % count}
+                                  : std::vector{a, b, inner + (i + 1) % innerCount});
+            outer ? ++k : ++i;
+        }
+        inner = first;
+        innerCount = count;
+    }
+    return cap;
+}
+
 bool ShapeGeometry::IsChamfered(Shape shape, Detail detail) {
     return (shape == Shape::Box && detail == Detail::Medium) || (shape == Shape::Cylinder && detail == Detail::Fine);
 }

@@ -17,8 +17,13 @@ struct ShapeGeometry {
         float rigid = 0;  ///< 1 where the normal does not lean with the size.
     };
     static constexpr float Around = 3;
+    /// Of a vertex of `SphereCap`, which the vertex shader moves.
+    static constexpr float FacingTheEye = 4;
 
     static ShapeGeometry Of(Shape shape, Detail detail);
+    /// The half of a unit sphere round +z, which the vertex shader turns towards the eye and narrows to the part that
+    /// the eye can see: a sphere's silhouette as round as with `Of`, in under half the triangles, none facing away.
+    static ShapeGeometry SphereCap(Detail detail);
     /// Whether its bevel is one flat strip.
     static bool IsChamfered(Shape shape, Detail detail);
     /// A box's or cylinder's bevel as far as it fits, or the radius of a capsule's ends or of a torus's ring.

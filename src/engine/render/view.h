@@ -53,6 +53,8 @@ struct View {
     Vector4 FogPlane() const {
         return Vector4{forward, Depth({}) - atmosphere.fogStart} / (atmosphere.fogEnd - atmosphere.fogStart);
     }
+    /// Where the eye is, or, in a parallel projection, the way towards it with w = 0.
+    Vector4 EyePoint() const { return orthographic ? Vector4{-forward, 0} : Vector4{eye, 1}; }
     /// False also for what is lost in the fog or smaller than a pixel.
     bool Sees(const BoundingSphere& sphere) const;
 

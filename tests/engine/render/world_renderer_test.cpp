@@ -26,6 +26,73 @@ TEST_F(Drawing, EveryShapeFillsItsSizeWithItsOutsideShowing) {
     }
 }
 
+/// Points just inside and just outside the outline of an ellipsoid seen from the eye, or, where w is 0, from the way
+/// towards it.
+std::vector<std::pair<Vector3, Vector3>> OutlineOf(Vector3 centre, Vector3 turn, Vector3 halfSize, Vector4 eye) {
+    const Quaternion rotation = Math::Euler(turn);
+    const Vector3 toEye = glm::inverse(rotation) * (Vector3{eye} - centre * eye.w) / halfSize;
+    const float reach = glm::length(toEye), along = eye.w / reach, across = std::sqrt(1 - along * along);
+    const Vector3 ahead = toEye / reach, side = glm::normalize(glm::cross(ahead, Vector3{1, 0.3f, 0}));
+    std::vector<std::pair<Vector3, Vector3>> points;
+    for (int i = 0; i < 16; ++i) {
+        const float angle = 2 * Math::Pi * i / 16;
+        const Vector3 rim =
+            ahead * along + (side * std::cos(angle) + glm::cross(ahead, side) * std::sin(angle)) * across;
+        const auto at = [&](float scale) { return centre + rotation * (rim * scale * halfSize); };
+        points.emplace_back(at(0.93f), at(1.07f));
+    }
+    return points;
+}
+
+TEST_F(Drawing, ASphereShowsItsWholeOutlineFromAnySide) {
+    struct Case {
+        std::string name;
+        Vector3 eye, lookAt;
+        bool parallel;
+        Vector3 at, size, turn;
+    };
+    const Case cases[] = {
+        {"ahead", {}, Ahead, false, Ahead, Vector3{2}, {}},
+        {"close by", {}, Ahead, false, {0.3f, 0, 1.8f}, Vector3{2}, {}},
+        {"from high above", {0, 6, 0}, {0, 0, 1.5f}, false, {0, 0, 1.5f}, Vector3{2}, {}},
+        {"stretched and turned", {}, Ahead, false, {0.4f, 0.2f, 2.6f}, {3, 1, 1.6f}, {20, 35, 10}},
+        {"in a parallel projection", {0, 2, -3}, Ahead, true, Ahead, {3, 1, 1.6f}, {0, 35, 10}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Quaternion looking = Math::LookRotation(test.lookAt - test.eye, test.parallel ? Math::Up : Math::Forward);
+        Load(fmt::format(
+            R"(
+- {{name: View, at: [{}, {}, {}], Camera: {{orthographic: {}, orthographicSize: 3}}}}
+- {{name: Backdrop, MeshRenderer: {{size: [400, 400, 1], color: blue, glow: 1}}}}
+- {{name: Ball, at: [{}, {}, {}], MeshRenderer: {{shape: Sphere, size: [{}, {}, {}], turn: [{}, {}, {}], color: red, glow: 1}}}}
+)",
+            test.eye.x, test.eye.y, test.eye.z, test.parallel, test.at.x, test.at.y, test.at.z, test.size.x,
+            test.size.y, test.size.z, test.turn.x, test.turn.y, test.turn.z));
+        Find("View").SetRotation(looking);
+        Find("Backdrop").SetRotation(looking);
+        Find("Backdrop").SetPosition(test.eye + looking * Vector3{0, 0, 20});
+
+        const Vector4 eye = test.parallel ? Vector4{looking * -Math::Forward, 0} : Vector4{test.eye, 1};
+        const GlSurface::Picture shot = Shot();
+        const Camera& camera = Get<Camera>("View");
+        int seen = 0;
+        for (const auto& [inside, outside] : OutlineOf(test.at, test.turn, test.size / 2.0f, eye)) {
+            const glm::ivec2 in = camera.WorldToScreenPoint(inside), out = camera.WorldToScreenPoint(outside);
+            if (glm::any(glm::lessThan(glm::min(in, out), glm::ivec2{0})) ||
+                glm::any(glm::greaterThanEqual(glm::max(in, out), device.screen))) {
+                continue;
+            }
+            ++seen;
+            EXPECT_THAT(Rgb(shot.At(in.x, in.y)), IsNear(Red, 0.05f)) << in.x << ", " << in.y;
+            EXPECT_THAT(Rgb(shot.At(out.x, out.y)), IsNear(Blue, 0.05f)) << out.x << ", " << out.y;
+        }
+        EXPECT_GE(seen, 4);
+        for (const std::string name : {"View", "Backdrop", "Ball"}) Find(name).Destroy();
+        Step();
+    }
+}
+
 TEST_F(Drawing, WhatIsOutOfViewStillCastsItsShadow) {
     Load(R"(
 - {Environment: {sunAngles: [90, 0]}}
@@ -38,6 +105,19 @@ TEST_F(Drawing, WhatIsOutOfViewStillCastsItsShadow) {
     Find("Roof").SetPosition({-2, 12, 6});
     EXPECT_THAT(SeenAt({2, -2, 6}), IsNear(lit, 0.02f));
     EXPECT_LT(SeenAt({-2, -2, 6}).r, lit.r - 0.25f);
+}
+
+TEST_F(Drawing, ASphereCastsARoundShadowAsWideAsItself) {
+    Load(R"(
+- {Environment: {sunAngles: [90, 0]}}
+- {at: [0, -2.5, 6], MeshRenderer: {size: [20, 1, 20]}}
+- {at: [0, 1, 6], MeshRenderer: {shape: Sphere, size: 2}}
+)");
+    const float lit = SeenAt({-3, -2, 6}).r;
+    for (const Vector3& shaded : {Vector3{0, -2, 6}, Vector3{0.8f, -2, 6}, Vector3{-0.55f, -2, 6.55f}})
+        EXPECT_LT(SeenAt(shaded).r, lit - 0.25f) << shaded.x << ", " << shaded.z;
+    for (const Vector3& bright : {Vector3{1.3f, -2, 6}, Vector3{-1, -2, 6.95f}})
+        EXPECT_NEAR(SeenAt(bright).r, lit, 0.02f) << bright.x << ", " << bright.z;
 }
 
 TEST_F(Drawing, TheShadowsOfWhatStandsStillAreKeptUntilItOrTheCameraMoves) {
