@@ -169,7 +169,7 @@ ShapeGeometry ShapeGeometry::Of(Shape shape, Detail detail) {
 ShapeGeometry ShapeGeometry::SphereCap(Detail detail) {
     // The rim has as many steps as `Of` has round a sphere, the rings are as far apart as its rings, and the points of
     // each ring as far apart as those of the rim, so that the cap strays from the sphere no more than that does.
-    constexpr int SegmentsByDetail[] = {24, 12, 8, 6}, RingsByDetail[] = {6, 3, 2, 1};
+    constexpr int SegmentsByDetail[] = {24, 12, 8, 6}, RingsByDetail[] = {6, 3, 2, 2};
     const int segments = SegmentsByDetail[static_cast<int>(detail)], rings = RingsByDetail[static_cast<int>(detail)];
     // The points lie a little outside the sphere, and the middles of the edges as far inside, so that the outline is
     // as far out as the sphere's on the whole.
