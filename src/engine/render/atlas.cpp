@@ -86,7 +86,8 @@ Atlas::Region Atlas::Find(const Key& key, const std::function<Bitmap()>& paint) 
     return (regions[key] = {region, std::move(coverage), *corner, frame}).region;
 }
 
-Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitmap(int side)>& paint) {
+Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitmap(int side)>& paint,
+                          const PaintAnywhere& anywhere) {
     Key key = picture;
     key.side = 0;
     Sizes& known = sizes[key];
@@ -110,14 +111,30 @@ Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitm
     for (const int each : known.painted) {
         if (each * 3 >= side * 2 && each <= side * 2 && (!standIn || better(each, *standIn))) standIn = each;
     }
-    if (standIn && shownBefore && frame - asked->since < SettlingFrames) {
-        key.side = *standIn;
-        Placed& placed = regions.at(key);
+    const auto standingIn = [&] {
+        Placed& placed = regions.at({key.source, key.item, key.variant, *standIn});
         placed.used = frame;
         return placed.region;
-    }
+    };
+    if (standIn && shownBefore && frame - asked->since < SettlingFrames) return standingIn();
 
-    const Region region = Find(key, [&] { return paint(side); });
+    std::optional<Bitmap> painted;
+    if (standIn && shownBefore && anywhere) {
+        auto job = painting.find(key);
+        if (job == painting.end()) {
+            // Whatever was being painted at another size is no longer wanted.
+            std::erase_if(painting, [&](const auto& each) {
+                return each.first.source == key.source && each.first.item == key.item &&
+                       each.first.variant == key.variant;
+            });
+            job =
+                painting.try_emplace(key, std::async(std::launch::async, anywhere, side), frame + PaintingFrames).first;
+        }
+        if (frame < job->second.due) return standingIn();
+        painted = job->second.bitmap.get();
+        painting.erase(job);
+    }
+    const Region region = Find(key, [&] { return painted ? std::move(*painted) : paint(side); });
     sizes[{picture.source, picture.item, picture.variant}].painted.push_back(side);  // after whatever room was made
     return region;
 }

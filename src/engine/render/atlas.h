@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +42,8 @@ public:
     static constexpr int Side = 2048;
     /// No side of a picture may be longer.
     static constexpr int Largest = 1024;
+    /// Frames from asking another thread for a picture to showing it.
+    static constexpr long PaintingFrames = 2;
 
     struct Region {
         Rect uv;                             ///< Upright: `position` is the picture's lower left corner.
@@ -64,12 +67,19 @@ public:
     /// Texture coordinates of plain white. They never change.
     static Vector2 White() { return Vector2{2.0f / Side}; }
 
+    /// Paints a picture at a size, on any thread: it holds all that it needs and touches nothing else.
+    using PaintAnywhere = std::function<Bitmap(int side)>;
+
     /// Calls `paint` when the picture is not there yet.
     Region Find(const Key& key, const std::function<Bitmap()>& paint);
     /// The picture at a size in pixels, a `Bucket`. While it grows or shrinks from one frame to the next, the same
     /// picture at a size near that stands in for it, so that a moving picture is not painted anew every frame; once
     /// its size has held for a few frames, or when it was not shown in the frame before, it is painted at its own.
-    Region Find(const Key& picture, int side, const std::function<Bitmap(int side)>& paint);
+    /// With `anywhere`, a size that has held is painted on another thread while the one near it still stands in, and
+    /// shown `PaintingFrames` later, waiting for it then if need be, so that what a frame shows never depends on how
+    /// long the painting took.
+    Region Find(const Key& picture, int side, const std::function<Bitmap(int side)>& paint,
+                const PaintAnywhere& anywhere = {});
     const Texture& GetTexture() const { return *texture; }
 
     /// The atlas is full and about to move its pictures or start afresh: draw now whatever was batched with its
@@ -121,6 +131,11 @@ private:
     };
 
     std::unordered_map<Key, Placed, KeyHash> regions;
+    struct Painting {
+        std::future<Bitmap> bitmap;
+        long due = 0;  ///< The frame that shows it.
+    };
+    std::unordered_map<Key, Painting, KeyHash> painting;  ///< On other threads, at the size in the key.
     std::unordered_map<Key, Sizes, KeyHash> sizes;
     std::vector<Shelf> shelves;
 };

@@ -45,15 +45,17 @@ void Sprite::ReadFile(const std::filesystem::path& file) {
     const SourceLine where{std::make_shared<const std::string>(file.string()), 1};
     std::ostringstream text;
     text << std::ifstream{file}.rdbuf();
-    svg = text.str();
+    svg = std::make_shared<const std::string>(text.str());
 
-    const size_t start = svg.find("<svg");
-    if (start == svg.npos || svg.find("</svg>", start) == svg.npos) throw ContentError(where, "svg", "not a whole SVG");
-    const std::string_view root = std::string_view{svg}.substr(start, svg.find('>', start) - start);
+    const size_t start = svg->find("<svg");
+    if (start == svg->npos || svg->find("</svg>", start) == svg->npos) {
+        throw ContentError(where, "svg", "not a whole SVG");
+    }
+    const std::string_view root = std::string_view{*svg}.substr(start, svg->find('>', start) - start);
 
     nativeSize = SizeOf(root);
     if (nativeSize.x <= 0 || nativeSize.y <= 0) throw ContentError(where, "svg", "needs a width and a height");
-    if (Rasterise(svg, 8).pixels.empty()) throw ContentError(where, "svg", "cannot be drawn");
+    if (Rasterise(*svg, 8).pixels.empty()) throw ContentError(where, "svg", "cannot be drawn");
 
     if (const auto slice = Numbers(root, "data-slice")) {
         if (slice->size() == 4) border = {(*slice)[0], (*slice)[1], (*slice)[2], (*slice)[3]};
@@ -64,7 +66,7 @@ void Sprite::ReadFile(const std::filesystem::path& file) {
     }
 }
 
-Bitmap Sprite::Paint(int longestSide) const { return Rasterise(svg, longestSide); }
+Bitmap Sprite::Paint(int longestSide) const { return svg ? Rasterise(*svg, longestSide) : Bitmap{}; }
 
 Rect Sprite::AtlasUv(Vector2 pixels) const {
     Atlas::Region region;
@@ -75,7 +77,10 @@ Rect Sprite::AtlasUv(Vector2 pixels, Atlas::Region& region) const {
     const float longest = std::max(nativeSize.x, nativeSize.y);
     const Vector2 scale = glm::abs(pixels) / nativeSize;
     const int side = Atlas::Bucket(longest * std::max(scale.x, scale.y));
-    region = Subsystem<Atlas>().Find({InstanceId()}, side, [&](int at) { return Paint(at); });
+    Atlas::PaintAnywhere anywhere;
+    if (svg) anywhere = [file = svg](int at) { return Rasterise(*file, at); };
+    region = Subsystem<Atlas>().Find(
+        {InstanceId()}, side, [&](int at) { return Paint(at); }, anywhere);
 
     // The bitmap is rounded up to whole pixels at its right and its bottom.
     const Vector2 exact = glm::min(nativeSize * (region.side / longest), region.size) / float{Atlas::Side};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/content/asset.h"
@@ -35,7 +36,8 @@ private:
     /// Also gives the region, to be asked for anew each frame.
     Rect AtlasUv(Vector2 pixels, Atlas::Region& region) const;
 
-    std::string svg;
+    /// Of a sprite read from a file, which it is painted from alone, on any thread.
+    std::shared_ptr<const std::string> svg;
     Vector2 nativeSize;
     Vector4 border;
 };

@@ -1,4 +1,6 @@
 #include <chrono>
+#include <mutex>
+#include <thread>
 
 #include "engine/render/atlas.h"
 
@@ -122,6 +124,51 @@ TEST_F(Sprites, ThatGrowArePaintedAgainOnlyOnceTheirSizeHolds) {
     EXPECT_EQ(find(192).side, 192);
     Step();
     EXPECT_EQ(find(384).side, 384);
+}
+
+TEST_F(Sprites, ASizeThatHeldIsPaintedOnAnotherThreadAndShownAtAFixedFrame) {
+    Atlas& atlas = Subsystem<Atlas>();
+    // What paints on another thread may outlive this test, so it holds its own record.
+    struct Record {
+        const std::thread::id drawing = std::this_thread::get_id();
+        std::mutex guard;
+        std::vector<std::pair<int, bool>> painted;  // the side, and whether on the thread that draws
+    };
+    const auto record = std::make_shared<Record>();
+    const auto paint = [record](int at) {
+        const std::lock_guard lock{record->guard};
+        record->painted.emplace_back(at, std::this_thread::get_id() == record->drawing);
+        return Bitmap{glm::ivec2{at}, std::vector(at * at, glm::u8vec4{255})};
+    };
+    const auto slowly = [paint](int at) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        return paint(at);
+    };
+    const auto find = [&](int side) { return atlas.Find({InstanceId()}, side, paint, slowly).side; };
+    const auto painted = [record] {
+        const std::lock_guard lock{record->guard};
+        return record->painted;
+    };
+
+    Step();
+    EXPECT_EQ(find(96), 96);  // nothing stands in for it
+    std::vector<int> shown;
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        shown.push_back(find(112));
+    }
+    // Six frames to hold, two more to paint, however long that takes.
+    EXPECT_THAT(shown, testing::ElementsAre(96, 96, 96, 96, 96, 96, 96, 96, 112, 112));
+    EXPECT_THAT(painted(), testing::ElementsAre(testing::Pair(96, true), testing::Pair(112, false)));
+
+    // A size given up while it is painted is never shown, and one that has nothing near it is painted at once.
+    for (const int side : {128, 128, 128, 128, 128, 128, 128, 144, 144, 144}) {
+        Step();
+        EXPECT_EQ(find(side), 112) << side;
+    }
+    Step();
+    EXPECT_EQ(find(384), 384);
+    EXPECT_THAT(painted(), testing::Contains(std::pair(384, true)));
 }
 
 TEST_F(Sprites, DrawnAtANeighbouringSizeShowTheWholePictureAndNoMore) {
