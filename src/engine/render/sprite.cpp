@@ -39,6 +39,23 @@ Bitmap Rasterise(const std::string& svg, int longestSide) {
     return bitmap;
 }
 
+/// Painted at its own size, the middle slice grown by a native unit on every side.
+bool IsOpaqueInTheMiddle(const std::string& svg, Vector2 nativeSize, Vector4 border) {
+    constexpr int Margin = 1;
+    const Bitmap bitmap = Rasterise(svg, static_cast<int>(std::ceil(std::max(nativeSize.x, nativeSize.y))));
+    const Vector2 scale = Vector2{bitmap.size} / nativeSize;
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(Vector2{border[0], border[1]} * scale)) - Margin, 0);
+    const glm::ivec2 high =
+        glm::min(glm::ivec2(glm::ceil((nativeSize - Vector2{border[2], border[3]}) * scale)) + Margin, bitmap.size);
+    if (high.x <= low.x || high.y <= low.y) return false;
+    for (int y = low.y; y < high.y; ++y) {
+        for (int x = low.x; x < high.x; ++x) {
+            if (bitmap.pixels[y * bitmap.size.x + x].a < 255) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void Sprite::ReadFile(const std::filesystem::path& file) {
@@ -63,6 +80,7 @@ void Sprite::ReadFile(const std::filesystem::path& file) {
         if (slice->size() != 4 || std::ranges::min(*slice) < 0 || !fits) {
             throw ContentError(where, "data-slice", "expected four borders that fit the picture");
         }
+        middleIsOpaque = IsOpaqueInTheMiddle(*svg, nativeSize, border);
     }
 }
 

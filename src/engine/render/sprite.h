@@ -20,6 +20,8 @@ public:
     Vector2 NativeSize() const { return nativeSize; }
     /// The nine-slice border in native units: the root's `data-slice="left bottom right top"`, or zero.
     Vector4 Border() const { return border; }
+    /// Whether the middle of nine slices is wholly opaque, and so is the edge round it that filtering blends in.
+    bool MiddleIsOpaque() const { return middleIsOpaque; }
 
     /// Where it lies in the `Atlas`, sharp when the whole picture covers that many pixels. Only while drawing.
     Rect AtlasUv(Vector2 pixels) const;
@@ -40,4 +42,5 @@ private:
     std::shared_ptr<const std::string> svg;
     Vector2 nativeSize;
     Vector4 border;
+    bool middleIsOpaque = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/world_renderer.h"
 
+#include <span>
 #include <utility>
 
 #include "engine/camera/camera.h"
@@ -40,7 +41,7 @@ class WorldRenderer::Painter {
 public:
     explicit Painter(PrimitivePainter& shared) : primitives(shared) {}
 
-    void DrawScreen(const Camera& camera, glm::ivec2 screen) {
+    void DrawScreen(const Camera& camera, glm::ivec2 screen, std::span<const Rect> hidden) {
         const auto* effect = camera.Object().Get<ImageEffect>();
         if (effect && !effect->Enabled()) effect = nullptr;
         const bool blurred = effect && effect->blur;
@@ -53,12 +54,13 @@ public:
 
         if (blurred || !software) {
             const RenderTarget& target = Sized(picture, size);
-            DrawSmooth(screenSamples, target, true);
+            // A blur spreads what is hidden into what is not.
+            DrawSmooth(screenSamples, target, true, blurred ? std::span<const Rect>{} : hidden);
             RenderTarget::BindScreen();
             blurred ? passes.Blur(target.GetTexture()) : passes.Copy(target.GetTexture());
         } else {
             RenderTarget::BindScreen();
-            DrawScene(true);
+            DrawScene(true, hidden);
         }
         if (effect && effect->vignette) passes.DrawVignette(effect->vignetteColor);
         DrawMarkerLayer(quads, view);
@@ -85,15 +87,17 @@ public:
     }
 
 private:
-    void DrawSmooth(std::optional<MultisampleTarget>& samples, const RenderTarget& target, bool withSky) {
+    void DrawSmooth(std::optional<MultisampleTarget>& samples, const RenderTarget& target, bool withSky,
+                    std::span<const Rect> hidden = {}) {
         Sized(samples, target.Size()).Bind();
-        DrawScene(withSky);
+        DrawScene(withSky, hidden);
         samples->ResolveInto(target);
     }
 
-    void DrawScene(bool withSky) {
+    void DrawScene(bool withSky, std::span<const Rect> hidden) {
         const View& view = list.GetView();
         Clear({0, 0, 0, 0});
+        DepthBeforeAll(hidden);
         primitives.DrawOpaque(list);
         if (withSky) passes.DrawSky(view);
 
@@ -110,6 +114,22 @@ private:
             item = end;
         }
         quads.Flush();
+    }
+
+    /// Where the whole pixels of these rectangles are, nothing drawn later passes the test of depth, and so nothing is
+    /// shaded.
+    static void DepthBeforeAll(std::span<const Rect> rectangles) {
+        if (rectangles.empty()) return;
+        glEnable(GL_SCISSOR_TEST);
+        glClearDepthf(0);
+        for (const Rect& rectangle : rectangles) {
+            const glm::ivec2 low = glm::ceil(rectangle.position), high = glm::floor(rectangle.Max());
+            if (high.x <= low.x || high.y <= low.y) continue;
+            glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        glClearDepthf(1);
+        glDisable(GL_SCISSOR_TEST);
     }
 
     /// Multisampling costs a graphics processor next to nothing, and triples the work of a CPU.
@@ -160,12 +180,12 @@ void WorldRenderer::DrawScreen() {
     const glm::ivec2 screen = Screen::Size();
     if (screen.x <= 0 || screen.y <= 0) return;
     if (!std::exchange(resolvesWarmedUp, true)) WarmUpResolves();
-    bool hidden = false;
-    OnPictureDue.Raise(hidden);
-    if (hidden) return;
+    Overlay overlay;
+    OnPictureDue.Raise(overlay);
+    if (overlay.hidesAll) return;
 
     if (const Camera* camera = Camera::Main()) {
-        GetPainter().DrawScreen(*camera, screen);
+        GetPainter().DrawScreen(*camera, screen, overlay.hides);
     } else {
         ClearScreen();
     }

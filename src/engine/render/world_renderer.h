@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -26,9 +27,15 @@ public:
     /// To black.
     static void ClearScreen();
 
-    /// Raised before the world is drawn. A listener that will lay something over the whole picture that hides all of
-    /// it, such as a loading screen, sets the flag, and the world is then left out.
-    Event<bool&> OnPictureDue;
+    /// What will be laid over the picture.
+    struct Overlay {
+        /// Such as a loading screen: the world is then left out.
+        bool hidesAll = false;
+        /// Rectangles in pixels of the screen where it hides the picture: what lies under them is not shaded.
+        std::vector<Rect> hides;
+    };
+    /// Raised before the world is drawn, for the listeners to say what they will lay over it.
+    Event<Overlay&> OnPictureDue;
 
 private:
     class Painter;

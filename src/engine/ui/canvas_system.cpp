@@ -46,8 +46,13 @@ CanvasSystem::CanvasSystem() {
     engine.On(Phase::Pointers).Subscribe(this, [this] { pointers.Route(); });
     engine.On(Phase::Layout).Subscribe(this, &CanvasSystem::Arrange);
     engine.On(Phase::DrawCanvas).Subscribe(this, &CanvasSystem::Draw);
-    Subsystem<WorldRenderer>().OnPictureDue.Subscribe(
-        this, [this](bool& hidden) { hidden |= LastCoveringAll(BackToFront()).has_value(); });
+    Subsystem<WorldRenderer>().OnPictureDue.Subscribe(this, [this](WorldRenderer::Overlay& overlay) {
+        const std::vector<ShownGraphic> shown = BackToFront();
+        overlay.hidesAll |= LastCoveringAll(shown).has_value();
+        for (const ShownGraphic& each : shown) {
+            if (const auto hidden = HiddenBehind(each)) overlay.hides.push_back(*hidden);
+        }
+    });
 }
 
 CanvasSystem::~CanvasSystem() = default;
@@ -79,18 +84,25 @@ void CanvasSystem::Arrange() {
     }
 }
 
+std::optional<Rect> CanvasSystem::HiddenBehind(const ShownGraphic& shown) {
+    const auto& [graphic, state] = shown;
+    const Matrix& world = graphic->Object().WorldMatrix();
+    if (state.tint.a < 1 || world[0].y != 0 || world[1].x != 0) return std::nullopt;
+    const std::optional<Rect> area = graphic->OpaqueArea();
+    if (!area) return std::nullopt;
+    const Vector2 a = world * Vector4{area->position, 0, 1}, b = world * Vector4{area->Max(), 0, 1};
+    const Vector2 low = glm::max(glm::min(a, b), state.clip.position);
+    const Vector2 high = glm::min(glm::max(a, b), state.clip.Max());
+    if (high.x <= low.x || high.y <= low.y) return std::nullopt;
+    return Rect{low, high - low};
+}
+
 std::optional<size_t> CanvasSystem::LastCoveringAll(const std::vector<ShownGraphic>& shown) {
-    const Rect screen{{}, Screen::Size()};
-    const auto covers = [&screen](const Rect& rect) {
-        return rect.position.x <= 0 && rect.position.y <= 0 && rect.Max().x >= screen.size.x &&
-               rect.Max().y >= screen.size.y;
-    };
+    const Vector2 screen = Screen::Size();
     for (size_t i = shown.size(); i-- > 0;) {
-        const auto& [graphic, state] = shown[i];
-        const Matrix& world = graphic->Object().WorldMatrix();
-        const bool upright = world[0].y == 0 && world[1].x == 0;
-        if (state.tint.a >= 1 && graphic->IsOpaque() && upright && covers(state.clip) &&
-            covers(graphic->GetRectTransform().ScreenRect())) {
+        const std::optional<Rect> hidden = HiddenBehind(shown[i]);
+        if (hidden && hidden->position.x <= 0 && hidden->position.y <= 0 && hidden->Max().x >= screen.x &&
+            hidden->Max().y >= screen.y) {
             return i;
         }
     }

@@ -31,6 +31,8 @@ public:
 private:
     void Arrange();
     void Draw();
+    /// Where the graphic hides what lies behind it, in pixels of the screen.
+    static std::optional<Rect> HiddenBehind(const ShownGraphic& shown);
     /// The last graphic of the list that hides the whole screen, and with it the world and all listed before it.
     static std::optional<size_t> LastCoveringAll(const std::vector<ShownGraphic>& shown);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/canvas_element.h"
 
 class CanvasPainter;
@@ -17,8 +19,8 @@ public:
 
     /// Paints in its object's own space.
     virtual void Paint(CanvasPainter& painter) const = 0;
-    /// Whether it paints the whole of its rectangle, and nothing behind shows through.
-    virtual bool IsOpaque() const { return false; }
+    /// The part of its rectangle, in its object's space, that it paints so that nothing behind shows through.
+    virtual std::optional<Rect> OpaqueArea() const { return std::nullopt; }
 
 private:
     Color color;

@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include <array>
+
 #include "engine/content/fields.h"
 #include "engine/render/atlas.h"
 #include "engine/ui/canvas_painter.h"
@@ -8,22 +10,37 @@ namespace {
 
 using Cuts = std::span<const CanvasPainter::Cut>;
 
-void PaintSliced(CanvasPainter& painter, const Sprite& sprite, const Rect& area, float scale, Color color, Cuts cuts) {
-    const Vector4 border = sprite.Border();
-    const Vector2 low{border[0], border[1]}, high{border[2], border[3]};
-    const Vector2 room = area.size / glm::max(low + high, 0.001f);
-    scale = std::min({scale, room.x, room.y});
+/// The lines between nine slices and round them, from the lower left corner.
+using Lines = std::array<Vector2, 4>;
 
+Rect Slice(const Lines& lines, int x, int y) {
+    return {{lines[x].x, lines[y].y}, {lines[x + 1].x - lines[x].x, lines[y + 1].y - lines[y].y}};
+}
+
+/// The border shrinks further for an area too small for it.
+float SliceScale(const Sprite& sprite, const Rect& area, float borderScale) {
+    const Vector4 border = sprite.Border();
+    const Vector2 room = area.size / glm::max(Vector2{border[0], border[1]} + Vector2{border[2], border[3]}, 0.001f);
+    return std::min({borderScale, room.x, room.y});
+}
+
+Lines SliceLines(const Sprite& sprite, const Rect& area, float scale) {
+    const Vector4 border = sprite.Border();
+    return {area.position, area.position + Vector2{border[0], border[1]} * scale,
+            area.Max() - Vector2{border[2], border[3]} * scale, area.Max()};
+}
+
+void PaintSliced(CanvasPainter& painter, const Sprite& sprite, const Rect& area, float borderScale, Color color,
+                 Cuts cuts) {
+    const float scale = SliceScale(sprite, area, borderScale);
     const Vector2 native = sprite.NativeSize();
     const Rect uv = sprite.AtlasUv(native * scale * painter.PixelsPerUnit());
-    const Vector2 at[] = {area.position, area.position + low * scale, area.Max() - high * scale, area.Max()};
-    const Vector2 from[] = {uv.position, uv.position + uv.size * low / native, uv.Max() - uv.size * high / native,
-                            uv.Max()};
-    const auto cell = [](const Vector2* lines, int x, int y) {
-        return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x - lines[x].x, lines[y + 1].y - lines[y].y}};
-    };
+    const Vector4 border = sprite.Border();
+    const Vector2 low{border[0], border[1]}, high{border[2], border[3]};
+    const Lines at = SliceLines(sprite, area, scale);
+    const Lines from{uv.position, uv.position + uv.size * low / native, uv.Max() - uv.size * high / native, uv.Max()};
     for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) painter.Quad(cell(at, x, y), cell(from, x, y), color, cuts);
+        for (int x = 0; x < 3; ++x) painter.Quad(Slice(at, x, y), Slice(from, x, y), color, cuts);
     }
 }
 
@@ -49,6 +66,14 @@ Rect Image::Area() const {
     const Vector2 ratio = whole.size / sprite->NativeSize();
     const Vector2 size = sprite->NativeSize() * std::min(ratio.x, ratio.y);
     return {whole.Center() - size * 0.5f, size};
+}
+
+std::optional<Rect> Image::OpaqueArea() const {
+    if (fillAmount < 1 || GetColor().a < 1) return std::nullopt;
+    if (!sprite) return Area();
+    if (sprite->Border() == Vector4{} || !sprite->MiddleIsOpaque()) return std::nullopt;
+    const Rect area = Area();
+    return Slice(SliceLines(*sprite, area, SliceScale(*sprite, area, borderScale)), 1, 1);
 }
 
 void Image::Paint(CanvasPainter& painter) const {

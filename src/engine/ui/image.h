@@ -23,8 +23,9 @@ public:
     void SetNativeSize();
 
     void Paint(CanvasPainter& painter) const override;
-    /// Only without a sprite, whose pixels may let through what is behind.
-    bool IsOpaque() const override { return !sprite && fillAmount == 1 && GetColor().a >= 1; }
+    /// Without a sprite the whole, and of nine slices the middle, if the sprite's is opaque: other pictures may
+    /// let through what is behind anywhere.
+    std::optional<Rect> OpaqueArea() const override;
 
 private:
     Rect Area() const;

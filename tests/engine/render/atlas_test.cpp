@@ -32,6 +32,19 @@ TEST_F(Sprites, AreUprightAndKeepTheirProportions) {
     EXPECT_GT(SeenAt({-1, 1.2f, 5}).g, 0.5f);
 }
 
+TEST_F(Sprites, KnowWhetherTheirMiddleSliceHidesWhatIsBehind) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Sprites/UI/Panel", true},    {"Sprites/UI/Rounded", true}, {"Sprites/UI/Frame", false},
+        {"Sprites/UI/Hole", false},    {"Sprites/UI/Ribbon", false}, {"Sprites/UI/Flash", false},
+        {"Sprites/Icons/Star", false},
+    };
+    for (const auto& [name, opaque] : cases) EXPECT_EQ(Resources::Load<Sprite>(name)->MiddleIsOpaque(), opaque) << name;
+    // Opaque to within a native unit of the middle slice is not enough: filtering reaches that far.
+    WriteContent("Edge.svg", R"(<svg width="30" height="30" data-slice="10 10 10 10">)"
+                             R"(<rect x="9.5" y="9.5" width="11" height="11" fill="#fff"/></svg>)");
+    EXPECT_FALSE(Resources::Load<Sprite>("Edge")->MiddleIsOpaque());
+}
+
 TEST_F(Sprites, APortraitFitsItsModelAndAddsNothingToTheScene) {
     WriteContent("Totem.yaml", R"(
 MeshRenderer: {size: 0.2, at: [1, 2.2, 0], color: "#FF0000", glow: 1}

@@ -257,6 +257,31 @@ TEST_F(Drawing, IsLeftOutUnderACanvasThatHidesAllOfIt) {
     }
 }
 
+TEST_F(Drawing, ShowsRightUpToTheOpaquePartsOfACanvasAndThroughTheRest) {
+    Load("- {at: [0, 0, 9], MeshRenderer: {shape: Quad, size: 40, color: red, glow: 1}}");
+    // In the lower left quarter, a panel whose middle is opaque, half covered by a translucent white square, and in
+    // the upper right a turned black square.
+    Load(R"(
+- RectTransform: {anchor: Stretch}
+  Canvas: {}
+  children:
+    - {RectTransform: {anchor: BottomLeft, position: [10, 10], size: [140, 70]}, Image: {sprite: Sprites/UI/Panel, borderScale: 0.25}}
+    - {RectTransform: {anchor: BottomLeft, position: [80, 10], size: [70, 70]}, Image: {color: '#FFFFFF80'}}
+    - {RectTransform: {anchor: TopRight, position: [-40, -40], size: 40}, turn: [0, 0, 30], Image: {color: black}}
+)");
+    Step();
+    const GlSurface::Picture shot = Shot();
+    const Vector3 cream = Rgb(shot.At(50, 45));
+    EXPECT_THAT(cream, IsNear(Vector3{1, 0.965f, 0.875f}, 0.03f));
+    EXPECT_THAT(Rgb(shot.At(110, 45)), IsNear((cream + 1.0f) / 2.0f, 0.03f));
+    EXPECT_THAT(Rgb(shot.At(272, 112)), IsNear(Vector3{0}, 0.02f));
+    // Next to each edge of the panel, where it would be upside down, and beside a corner of the turned square, the
+    // world shows.
+    for (auto [x, y] : {std::pair{8, 45}, {152, 45}, {80, 8}, {80, 82}, {80, 135}, {269, 137}}) {
+        EXPECT_THAT(Rgb(shot.At(x, y)), IsNear(Red, 0.02f)) << x << ", " << y;
+    }
+}
+
 TEST_F(Drawing, ASecondCameraShowsWhatHangsUnderThePreviewLayerInTheCanvas) {
     Load(R"(
 - {name: Backdrop, at: [0, 0, 9], MeshRenderer: {shape: Quad, size: 40, color: blue, glow: 1}}
