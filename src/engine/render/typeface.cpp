@@ -73,13 +73,21 @@ Bitmap Grown(const Bitmap& source, float radius) {
         if (source.pixels[at].a == 0) continue;
         if (solid(at) && solid(at - 1) && solid(at + 1) && solid(at - row) && solid(at + row)) continue;
         const float edge = radius + source.pixels[at].a / 255.0f;
+        const auto stamp = [edge](float distance, uint8_t& to) {
+            const auto cover = static_cast<uint8_t>(255 * Math::Clamp01(edge - distance));
+            to = std::max(to, cover);
+            return cover == 255;
+        };
         for (int y = -reach; y <= reach; ++y) {
             const int half = halfWidth[y + reach];
             const float* from = &distance[(y + reach) * side + reach - half];
             uint8_t* to = &alpha[at + y * row - half];
-            for (int x = 0; x <= 2 * half; ++x) {
-                to[x] = std::max(to[x], static_cast<uint8_t>(255 * Math::Clamp01(edge - from[x])));
-            }
+            // Each row of the disc is most opaque in its middle: from both ends inwards, once a pixel is wholly
+            // covered, so is all between.
+            int left = 0, right = 2 * half;
+            while (left <= right && !stamp(from[left], to[left])) ++left;
+            while (right > left && !stamp(from[right], to[right])) --right;
+            if (right > left + 1) std::fill(to + left + 1, to + right, uint8_t{255});
         }
     }
 
