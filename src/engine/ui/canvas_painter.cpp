@@ -33,10 +33,11 @@ CanvasPainter::CanvasPainter() : program(VertexShader, FragmentShader) {
     Subsystem<Atlas>().OnFull.Subscribe(this, &CanvasPainter::Flush);
 }
 
-void CanvasPainter::Place(const Matrix& toScreen, Color color, const Rect& clipTo) {
+void CanvasPainter::Place(const Matrix& toScreen, Color color, const Rect& clipTo, std::span<const Rect> hiddenBy) {
     transform = toScreen;
     tint = color;
     clip = clipTo;
+    hidden = hiddenBy;
 }
 
 float CanvasPainter::PixelsPerUnit() const {
@@ -63,8 +64,69 @@ void CanvasPainter::Quad(const Rect& area, const Rect& uv, Color color, std::spa
             Trim({clip.Max(), -axis});
         }
     }
+    if (!hidden.empty() && AddUncovered()) return;
     for (size_t i = 2; i < polygon.size(); ++i)
         triangles.insert(triangles.end(), {polygon[0], polygon[i - 1], polygon[i]});
+}
+
+bool CanvasPainter::AddUncovered() {
+    // Splitting a rectangle round many covers in turn would make more triangles than it saves pixels.
+    constexpr size_t MostParts = 16;
+    if (polygon.size() != 4) return false;
+    Vector2 low = polygon[0].position, high = low;
+    for (const Vertex& corner : polygon) {
+        low = glm::min(low, corner.position);
+        high = glm::max(high, corner.position);
+    }
+    const Vertex* at[2][2] = {};
+    for (const Vertex& corner : polygon) {
+        const glm::bvec2 isLow = glm::equal(corner.position, low), isHigh = glm::equal(corner.position, high);
+        if (!(isLow.x || isHigh.x) || !(isLow.y || isHigh.y)) return false;
+        at[isHigh.x][isHigh.y] = &corner;
+    }
+    if (!at[0][0] || !at[1][0] || !at[0][1] || !at[1][1]) return false;
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        const Vector2 from = glm::max(a.position, b.position), to = glm::min(a.Max(), b.Max());
+        return to.x > from.x && to.y > from.y;
+    };
+    if (std::ranges::none_of(hidden, [&](const Rect& cover) { return overlaps(cover, {low, high - low}); })) {
+        return false;
+    }
+
+    parts.assign(1, {low, high - low});
+    for (const Rect& cover : hidden) {
+        uncovered.clear();
+        for (const Rect& part : parts) {
+            if (!overlaps(part, cover)) {
+                uncovered.push_back(part);
+                continue;
+            }
+            const Vector2 from = glm::max(part.position, cover.position), to = glm::min(part.Max(), cover.Max());
+            // What the cover leaves of the part: below and above it, the whole width, and beside it between.
+            const Vector2 end = part.Max();
+            if (part.position.y < from.y) uncovered.push_back({part.position, {part.size.x, from.y - part.position.y}});
+            if (to.y < end.y) uncovered.push_back({{part.position.x, to.y}, {part.size.x, end.y - to.y}});
+            if (part.position.x < from.x)
+                uncovered.push_back({{part.position.x, from.y}, {from.x - part.position.x, to.y - from.y}});
+            if (to.x < end.x) uncovered.push_back({{to.x, from.y}, {end.x - to.x, to.y - from.y}});
+        }
+        if (uncovered.size() > MostParts) return false;
+        parts.swap(uncovered);
+    }
+
+    // The texture coordinates of the rectangle are those of its corners, mixed along each side.
+    const Vector2 size = high - low;
+    const auto corner = [&](Vector2 point) {
+        const Vector2 t = (point - low) / size;
+        const Vector2 uv = at[0][0]->uv + (at[1][0]->uv - at[0][0]->uv) * t.x + (at[0][1]->uv - at[0][0]->uv) * t.y;
+        return Vertex{point, uv, at[0][0]->color};
+    };
+    for (const Rect& part : parts) {
+        const Vertex a = corner(part.position), b = corner({part.Max().x, part.position.y}), c = corner(part.Max()),
+                     d = corner({part.position.x, part.Max().y});
+        triangles.insert(triangles.end(), {a, b, c, a, c, d});
+    }
+    return true;
 }
 
 void CanvasPainter::Picture(const Rect& area, const Texture& texture, Color color) {

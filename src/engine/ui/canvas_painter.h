@@ -16,8 +16,9 @@ public:
 
     CanvasPainter();
 
-    /// Sets the space, the tint and the clip, in pixels, of the quads that follow.
-    void Place(const Matrix& toScreen, Color color, const Rect& clipTo);
+    /// Sets the space, the tint and the clip, in pixels, of the quads that follow, and the rectangles in front of them
+    /// that will hide them wholly. They must outlive the quads.
+    void Place(const Matrix& toScreen, Color color, const Rect& clipTo, std::span<const Rect> hiddenBy = {});
     float PixelsPerUnit() const;
 
     /// A part of the atlas.
@@ -33,6 +34,8 @@ private:
     };
 
     void Trim(const Cut& cut);
+    /// Adds the quad in hand, less the parts that what is in front hides, if it is a rectangle upright on the screen.
+    bool AddUncovered();
     void DrawWith(const Texture& texture);
 
     ShaderProgram program;
@@ -43,4 +46,6 @@ private:
     Matrix transform;
     Color tint;
     Rect clip;
+    std::span<const Rect> hidden;
+    std::vector<Rect> parts, uncovered;
 };

@@ -50,7 +50,7 @@ CanvasSystem::CanvasSystem() {
         const std::vector<ShownGraphic> shown = BackToFront();
         overlay.hidesAll |= LastCoveringAll(shown).has_value();
         for (const ShownGraphic& each : shown) {
-            if (const auto hidden = HiddenBehind(each)) overlay.hides.push_back(*hidden);
+            if (const auto hidden = SurelyHiddenBehind(each)) overlay.hides.push_back(*hidden);
         }
     });
 }
@@ -97,6 +97,14 @@ std::optional<Rect> CanvasSystem::HiddenBehind(const ShownGraphic& shown) {
     return Rect{low, high - low};
 }
 
+std::optional<Rect> CanvasSystem::SurelyHiddenBehind(const ShownGraphic& shown) {
+    // Filtering may blend a little of what lies round an opaque area into the pixels at its edge.
+    constexpr float Margin = 1;
+    const std::optional<Rect> hidden = HiddenBehind(shown);
+    if (!hidden || std::min(hidden->size.x, hidden->size.y) <= 2 * Margin) return std::nullopt;
+    return Rect{hidden->position + Margin, hidden->size - 2 * Margin};
+}
+
 std::optional<size_t> CanvasSystem::LastCoveringAll(const std::vector<ShownGraphic>& shown) {
     const Vector2 screen = Screen::Size();
     for (size_t i = shown.size(); i-- > 0;) {
@@ -115,13 +123,23 @@ void CanvasSystem::Draw() {
     if (!painter) painter = std::make_unique<CanvasPainter>();
 
     const std::vector<ShownGraphic> shown = BackToFront();
-    for (const auto& [graphic, state] : std::span{shown}.subspan(LastCoveringAll(shown).value_or(0))) {
+    const size_t first = LastCoveringAll(shown).value_or(0);
+    // From the front: what each graphic hides follows what those in front of it hide.
+    std::vector<Rect> hidden;
+    std::vector<size_t> hiddenInFront(shown.size());
+    for (size_t i = shown.size(); i-- > first;) {
+        hiddenInFront[i] = hidden.size();
+        if (const auto own = SurelyHiddenBehind(shown[i])) hidden.push_back(*own);
+    }
+    for (size_t i = first; i < shown.size(); ++i) {
+        const auto& [graphic, state] = shown[i];
         if (state.tint.a * graphic->GetColor().a < 1 / 255.0f) continue;
         // Lettering and its outline may stick out of their rectangle a little.
         const Rect box = graphic->GetRectTransform().ScreenRect();
         const Vector2 gap = glm::max(box.position - state.clip.Max(), state.clip.position - box.Max());
         if (std::max(gap.x, gap.y) > box.size.y) continue;
-        painter->Place(graphic->Object().WorldMatrix(), state.tint, state.clip);
+        painter->Place(graphic->Object().WorldMatrix(), state.tint, state.clip,
+                       std::span{hidden}.first(hiddenInFront[i]));
         if (painter->PixelsPerUnit() > 0.001f) graphic->Paint(*painter);
     }
     painter->Flush();

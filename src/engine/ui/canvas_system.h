@@ -33,6 +33,8 @@ private:
     void Draw();
     /// Where the graphic hides what lies behind it, in pixels of the screen.
     static std::optional<Rect> HiddenBehind(const ShownGraphic& shown);
+    /// The same, less the pixels at its edge, which may let a little of what lies behind through.
+    static std::optional<Rect> SurelyHiddenBehind(const ShownGraphic& shown);
     /// The last graphic of the list that hides the whole screen, and with it the world and all listed before it.
     static std::optional<size_t> LastCoveringAll(const std::vector<ShownGraphic>& shown);
 

@@ -72,6 +72,23 @@ TEST_F(CanvasDrawing, ALargeSparsePictureIsDrawnByItsFilledPartsAlone) {
     EXPECT_LT(filled, 0.05f);
 }
 
+TEST_F(CanvasDrawing, WhatAnOpaqueRectangleHidesIsLeftOutAndTheRestShowsAsBefore) {
+    // Half transparent, red on the left and blue on the right, under an opaque green square across the line between.
+    WriteContent("Halves.svg", R"(<svg width="100" height="100"><rect width="50" height="100" fill="#f00"/>)"
+                               R"(<rect x="50" width="50" height="100" fill="#00f"/></svg>)");
+    Show(
+        "{RectTransform: {size: 160}, Image: {sprite: Halves, color: '#FFFFFF80'}}, "
+        "{RectTransform: {position: [10, 0], size: 40}, Image: {color: '#00FF00'}}");
+    const GlSurface::Picture shot = Shot();
+    const Vector3 red{0.5f, 0, 0}, blue{0, 0, 0.5f}, green{0, 1, 0};
+    const std::tuple<int, int, Vector3> cases[] = {
+        {30, 100, red},   {170, 100, blue},  {98, 125, red},   {102, 125, blue}, {98, 75, red},
+        {102, 75, blue},  {88, 100, red},    {132, 100, blue}, {92, 100, green}, {128, 100, green},
+        {110, 82, green}, {110, 118, green}, {150, 70, blue},  {50, 130, red},
+    };
+    for (const auto& [x, y, color] : cases) EXPECT_THAT(Rgb(shot.At(x, y)), IsNear(color, 0.03f)) << x << ", " << y;
+}
+
 TEST_F(CanvasDrawing, ACameraViewShowsItsCameraUprightBetweenItsNeighbours) {
     Load(R"(
 - {name: Eye, Camera: {offscreen: true, orthographic: true, orthographicSize: 1, cullingMask: [Preview]}}
