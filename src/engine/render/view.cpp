@@ -78,5 +78,32 @@ View::View(Vector3 center, Quaternion rotation, float span, int pixels, const At
 
 bool View::Sees(const BoundingSphere& sphere) const {
     const float nearest = Depth(sphere.center) - sphere.radius;
-    return nearest < atmosphere.fogEnd && sphere.radius * PixelsPerMetre(nearest) > 0.8f && frustum.Touches(sphere);
+    return nearest < atmosphere.fogEnd && sphere.radius * PixelsPerMetre(nearest) > 0.8f && frustum.Touches(sphere) &&
+           (hidden.empty() || !IsHidden(sphere));
+}
+
+bool View::IsHidden(const BoundingSphere& sphere) const {
+    const Vector3 offset = sphere.center - eye;
+    const Vector3 local{glm::dot(offset, right), glm::dot(offset, up), glm::dot(offset, forward)};
+    const float radius = sphere.radius;
+    Vector2 low, high;
+    if (orthographic) {
+        low = Vector2{local} - radius;
+        high = Vector2{local} + radius;
+    } else {
+        // On each axis, the two lines of sight that touch the sphere, as their slopes.
+        const float beyond = local.z * local.z - radius * radius;
+        if (local.z <= radius) return false;
+        for (int axis = 0; axis < 2; ++axis) {
+            const float touch = radius * std::sqrt(local[axis] * local[axis] + beyond);
+            low[axis] = (local[axis] * local.z - touch) / beyond;
+            high[axis] = (local[axis] * local.z + touch) / beyond;
+        }
+    }
+    const Vector2 middle = Vector2{size} / 2.0f;
+    low = middle + low * focalLength;
+    high = middle + high * focalLength;
+    return std::ranges::any_of(hidden, [&](const Rect& rect) {
+        return low.x >= rect.position.x && low.y >= rect.position.y && high.x <= rect.Max().x && high.y <= rect.Max().y;
+    });
 }

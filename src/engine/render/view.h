@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/render/environment.h"
 #include "engine/render/primitive.h"
@@ -55,7 +56,7 @@ struct View {
     }
     /// Where the eye is, or, in a parallel projection, the way towards it with w = 0.
     Vector4 EyePoint() const { return orthographic ? Vector4{-forward, 0} : Vector4{eye, 1}; }
-    /// False also for what is lost in the fog or smaller than a pixel.
+    /// False also for what is lost in the fog, smaller than a pixel, or wholly behind what `hidden` holds.
     bool Sees(const BoundingSphere& sphere) const;
 
     glm::ivec2 size;
@@ -66,4 +67,10 @@ struct View {
     float focalLength;  ///< In pixels.
     Matrix worldToClip, worldToShadow;
     Frustum frustum, shadowFrustum;
+    /// Rectangles of the picture, in its pixels, that something laid over it will hide.
+    std::vector<Rect> hidden;
+
+private:
+    /// Whether all that the eye sees of it lies within one of the hidden rectangles.
+    bool IsHidden(const BoundingSphere& sphere) const;
 };

@@ -47,20 +47,21 @@ public:
         const bool blurred = effect && effect->blur;
         const glm::ivec2 size = blurred ? glm::max(screen * BlurredHeight / screen.y, 1) : screen;
 
-        const View view{camera, size, RenderSettings::Current(), &shadowAnchor};
+        View view{camera, size, RenderSettings::Current(), &shadowAnchor};
+        // A blur spreads what is hidden into what is not.
+        if (!blurred) view.hidden.assign(hidden.begin(), hidden.end());
         list.Collect(view, true);
         glDisable(GL_SCISSOR_TEST);
         primitives.DrawShadows(list);
 
         if (blurred || !software) {
             const RenderTarget& target = Sized(picture, size);
-            // A blur spreads what is hidden into what is not.
-            DrawSmooth(screenSamples, target, true, blurred ? std::span<const Rect>{} : hidden);
+            DrawSmooth(screenSamples, target, true, view.hidden);
             RenderTarget::BindScreen();
             blurred ? passes.Blur(target.GetTexture()) : passes.Copy(target.GetTexture());
         } else {
             RenderTarget::BindScreen();
-            DrawScene(true, hidden);
+            DrawScene(true, view.hidden);
         }
         if (effect && effect->vignette) passes.DrawVignette(effect->vignetteColor);
         DrawMarkerLayer(quads, view);

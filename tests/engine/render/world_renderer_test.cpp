@@ -240,7 +240,7 @@ TEST_F(Drawing, IsLeftOutUnderACanvasThatHidesAllOfIt) {
         {"RectTransform: {anchor: Stretch}, Image: {color: '#000000FE'}", true, Vector3{0}},
         {"RectTransform: {anchor: Stretch}, Image: {color: black}, CanvasGroup: {alpha: 0.99}", true, Vector3{0}},
         {"RectTransform: {anchor: Stretch}, Image: {color: black, fillAmount: 0.99}", true, Vector3{0}},
-        {"RectTransform: {anchor: Stretch}, Image: {color: black, sprite: Sprites/UI/Rounded}", true, Vector3{0}},
+        {"RectTransform: {anchor: Stretch}, Image: {color: black, sprite: Sprites/UI/Frame}", true, Red},
         {"RectTransform: {anchor: BottomRight, size: 50}, Image: {color: black}", true, Red},
     };
     for (const auto& [cover, worldShows, middle] : cases) {
@@ -279,6 +279,31 @@ TEST_F(Drawing, ShowsRightUpToTheOpaquePartsOfACanvasAndThroughTheRest) {
     // world shows.
     for (auto [x, y] : {std::pair{8, 45}, {152, 45}, {80, 8}, {80, 82}, {80, 135}, {269, 137}}) {
         EXPECT_THAT(Rgb(shot.At(x, y)), IsNear(Red, 0.02f)) << x << ", " << y;
+    }
+}
+
+TEST_F(Drawing, WhatAnOpaqueCanvasHidesWhollyIsNotDrawnThoughItsShadowIs) {
+    Load(R"(
+- {at: [0, 0, 9], MeshRenderer: {shape: Quad, size: 40, color: red, glow: 1}}
+- {name: Cover, RectTransform: {anchor: Stretch}, Canvas: {},
+   children: [{RectTransform: {anchor: BottomLeft, position: [10, 10], size: [140, 70]}, Image: {color: black}}]}
+)");
+    Step();
+    Shot();
+    const int withoutBox = DrawStats::DrawCalls();
+    // Five metres ahead a metre is 31 pixels, and the cover's middle is at (80, 45) pixels.
+    const std::tuple<Vector3, bool> cases[] = {{{-2.56f, -1.44f, 5}, false}, {{-0.48f, -1.44f, 5}, true}};
+    for (const auto& [at, shows] : cases) {
+        Load(fmt::format("- {{name: Box, at: [{}, {}, {}], MeshRenderer: {{size: 0.5, color: blue, glow: 1}}}}", at.x,
+                         at.y, at.z));
+        Step();
+        const GlSurface::Picture shot = Shot();
+        // One for its shadow, and one more for itself if it shows.
+        EXPECT_EQ(DrawStats::DrawCalls(), withoutBox + 1 + (shows ? 1 : 0)) << at.x;
+        if (shows) {
+            EXPECT_THAT(Rgb(shot.At(152, 45)), IsNear(Blue, 0.02f));
+        }
+        Find("Box").Destroy();
     }
 }
 
