@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/content/fields.h"
+#include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_painter.h"
 
@@ -12,11 +13,23 @@ void CameraView::Describe(Fields<CameraView>& fields) {
 
 void CameraView::SetCamera(Camera* value) { camera = value; }
 
-void CameraView::Paint(CanvasPainter& painter) const {
-    const Rect area = GetRectTransform().LocalRect();
+glm::ivec2 CameraView::Pixels() const {
+    if (!camera || !camera->IsActiveAndEnabled()) return {};
     // By the canvas's scale alone, so that the texture keeps its size while a popup grows.
-    const glm::ivec2 pixels = glm::round(area.size * Object().GetInParents<Canvas>()->ScaleFactor());
-    if (!camera || !camera->IsActiveAndEnabled() || pixels.x <= 0 || pixels.y <= 0) return;
+    return glm::round(GetRectTransform().LocalRect().size * Object().GetInParents<Canvas>()->ScaleFactor());
+}
+
+void CameraView::DrawPicture() {
+    const glm::ivec2 pixels = Pixels();
+    if (pixels.x <= 0 || pixels.y <= 0) return;
+    picture = &camera->DrawToTexture(pixels);
+    drawnInFrame = Time::FrameCount();
+}
+
+void CameraView::Paint(CanvasPainter& painter) const {
+    const glm::ivec2 pixels = Pixels();
+    if (pixels.x <= 0 || pixels.y <= 0) return;
     painter.Flush();  // or a full atlas would flush it into the middle of the camera's picture
-    painter.Picture(area, camera->DrawToTexture(pixels), GetColor());
+    const Texture& drawn = drawnInFrame == Time::FrameCount() && picture ? *picture : camera->DrawToTexture(pixels);
+    painter.Picture(GetRectTransform().LocalRect(), drawn, GetColor());
 }

@@ -5,6 +5,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/world_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/camera_view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/layout.h"
@@ -48,9 +49,11 @@ CanvasSystem::CanvasSystem() {
     engine.On(Phase::DrawCanvas).Subscribe(this, &CanvasSystem::Draw);
     Subsystem<WorldRenderer>().OnPictureDue.Subscribe(this, [this](WorldRenderer::Overlay& overlay) {
         const std::vector<ShownGraphic> shown = BackToFront();
-        overlay.hidesAll |= LastCoveringAll(shown).has_value();
-        for (const ShownGraphic& each : shown) {
+        const std::optional<size_t> coveringAll = LastCoveringAll(shown);
+        overlay.hidesAll |= coveringAll.has_value();
+        for (const ShownGraphic& each : std::span{shown}.subspan(coveringAll.value_or(0))) {
             if (const auto hidden = SurelyHiddenBehind(each)) overlay.hides.push_back(*hidden);
+            if (auto* view = dynamic_cast<CameraView*>(each.graphic); view && MayShow(each)) view->DrawPicture();
         }
     });
 }
@@ -97,6 +100,15 @@ std::optional<Rect> CanvasSystem::HiddenBehind(const ShownGraphic& shown) {
     return Rect{low, high - low};
 }
 
+bool CanvasSystem::MayShow(const ShownGraphic& shown) {
+    const auto& [graphic, state] = shown;
+    if (state.tint.a * graphic->GetColor().a < 1 / 255.0f) return false;
+    // Lettering and its outline may stick out of their rectangle a little.
+    const Rect box = graphic->GetRectTransform().ScreenRect();
+    const Vector2 gap = glm::max(box.position - state.clip.Max(), state.clip.position - box.Max());
+    return std::max(gap.x, gap.y) <= box.size.y;
+}
+
 std::optional<Rect> CanvasSystem::SurelyHiddenBehind(const ShownGraphic& shown) {
     // Filtering may blend a little of what lies round an opaque area into the pixels at its edge.
     constexpr float Margin = 1;
@@ -133,11 +145,7 @@ void CanvasSystem::Draw() {
     }
     for (size_t i = first; i < shown.size(); ++i) {
         const auto& [graphic, state] = shown[i];
-        if (state.tint.a * graphic->GetColor().a < 1 / 255.0f) continue;
-        // Lettering and its outline may stick out of their rectangle a little.
-        const Rect box = graphic->GetRectTransform().ScreenRect();
-        const Vector2 gap = glm::max(box.position - state.clip.Max(), state.clip.position - box.Max());
-        if (std::max(gap.x, gap.y) > box.size.y) continue;
+        if (!MayShow(shown[i])) continue;
         painter->Place(graphic->Object().WorldMatrix(), state.tint, state.clip,
                        std::span{hidden}.first(hiddenInFront[i]));
         if (painter->PixelsPerUnit() > 0.001f) graphic->Paint(*painter);

@@ -31,6 +31,8 @@ public:
 private:
     void Arrange();
     void Draw();
+    /// False for what is wholly transparent or clipped away.
+    static bool MayShow(const ShownGraphic& shown);
     /// Where the graphic hides what lies behind it, in pixels of the screen.
     static std::optional<Rect> HiddenBehind(const ShownGraphic& shown);
     /// The same, less the pixels at its edge, which may let a little of what lies behind through.
