@@ -1,7 +1,8 @@
 #pragma once
 
 /// The GLSL of primitives. `PrimitivePainter` defines PATTERN, the name of each pattern, SHADOWED and DEPTH_ONLY.
-/// Each variant holds only what it needs, since a software rasteriser runs both sides of every branch.
+/// Each variant holds only what it needs, since a software rasteriser runs both sides of a branch that some of the
+/// vertices or pixels it shades together take and others do not; one that none of them takes costs next to nothing.
 namespace PrimitiveShaders {
 
 inline constexpr const char* Vertex = R"(
