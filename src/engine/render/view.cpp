@@ -91,9 +91,9 @@ bool View::IsHidden(const BoundingSphere& sphere) const {
         low = Vector2{local} - radius;
         high = Vector2{local} + radius;
     } else {
+        if (local.z <= radius) return false;
         // On each axis, the two lines of sight that touch the sphere, as their slopes.
         const float beyond = local.z * local.z - radius * radius;
-        if (local.z <= radius) return false;
         for (int axis = 0; axis < 2; ++axis) {
             const float touch = radius * std::sqrt(local[axis] * local[axis] + beyond);
             low[axis] = (local[axis] * local.z - touch) / beyond;

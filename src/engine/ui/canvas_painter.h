@@ -47,5 +47,5 @@ private:
     Color tint;
     Rect clip;
     std::span<const Rect> hidden;
-    std::vector<Rect> parts, uncovered;
+    std::vector<Rect> parts, uncovered;  ///< Of the quad in hand, kept from one to the next.
 };
