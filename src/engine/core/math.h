@@ -33,6 +33,16 @@ struct Rect {
     Vector2 Max() const { return position + size; }
     Vector2 Center() const { return position + size * 0.5f; }
     bool Contains(Vector2 p) const { return p.x >= position.x && p.y >= position.y && p.x < Max().x && p.y < Max().y; }
+    /// Whether all of the other lies within it.
+    bool Covers(const Rect& other) const {
+        return other.position.x >= position.x && other.position.y >= position.y && other.Max().x <= Max().x &&
+               other.Max().y <= Max().y;
+    }
+    /// Whether the two share an area.
+    bool Overlaps(const Rect& other) const {
+        return other.position.x < Max().x && position.x < other.Max().x && other.position.y < Max().y &&
+               position.y < other.Max().y;
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -154,14 +154,19 @@ std::vector<Ring> Outline(Shape shape, int segments, bool bevelled) {
     return rings;
 }
 
+/// Of a round shape, at each detail.
+int SegmentsRound(Detail detail) {
+    constexpr int ByDetail[] = {24, 12, 8, 6};
+    return ByDetail[static_cast<int>(detail)];
+}
+
 }  // namespace
 
 ShapeGeometry ShapeGeometry::Of(Shape shape, Detail detail) {
     if (shape == Shape::Box) return detail == Detail::Fine ? RoundedBox() : Box(detail);
     if (shape == Shape::Wedge) return Wedge();
     if (shape == Shape::Quad) return Quad();
-    constexpr int SegmentsByDetail[] = {24, 12, 8, 6};
-    const int segments = SegmentsByDetail[static_cast<int>(detail)];
+    const int segments = SegmentsRound(detail);
     return Lathe(Outline(shape, segments, IsChamfered(shape, detail)), segments,
                  shape == Shape::Capsule || shape == Shape::Torus);
 }
@@ -169,8 +174,8 @@ ShapeGeometry ShapeGeometry::Of(Shape shape, Detail detail) {
 ShapeGeometry ShapeGeometry::SphereCap(Detail detail) {
     // The rim has as many steps as `Of` has round a sphere, the rings are as far apart as its rings, and the points of
     // each ring as far apart as those of the rim, so that the cap strays from the sphere no more than that does.
-    constexpr int SegmentsByDetail[] = {24, 12, 8, 6}, RingsByDetail[] = {6, 3, 2, 2};
-    const int segments = SegmentsByDetail[static_cast<int>(detail)], rings = RingsByDetail[static_cast<int>(detail)];
+    constexpr int RingsByDetail[] = {6, 3, 2, 2};
+    const int segments = SegmentsRound(detail), rings = RingsByDetail[static_cast<int>(detail)];
     // The points lie a little outside the sphere, and the middles of the edges as far inside, so that the outline is
     // as far out as the sphere's on the whole.
     const float outset = 2 / (1 + std::cos(Math::Pi / segments));

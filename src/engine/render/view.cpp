@@ -103,7 +103,6 @@ bool View::IsHidden(const BoundingSphere& sphere) const {
     const Vector2 middle = Vector2{size} / 2.0f;
     low = middle + low * focalLength;
     high = middle + high * focalLength;
-    return std::ranges::any_of(hidden, [&](const Rect& rect) {
-        return low.x >= rect.position.x && low.y >= rect.position.y && high.x <= rect.Max().x && high.y <= rect.Max().y;
-    });
+    return std::ranges::any_of(hidden,
+                               [bounds = Rect{low, high - low}](const Rect& rect) { return rect.Covers(bounds); });
 }

@@ -85,19 +85,14 @@ bool CanvasPainter::AddUncovered() {
         at[isHigh.x][isHigh.y] = &corner;
     }
     if (!at[0][0] || !at[1][0] || !at[0][1] || !at[1][1]) return false;
-    const auto overlaps = [](const Rect& a, const Rect& b) {
-        const Vector2 from = glm::max(a.position, b.position), to = glm::min(a.Max(), b.Max());
-        return to.x > from.x && to.y > from.y;
-    };
-    if (std::ranges::none_of(hidden, [&](const Rect& cover) { return overlaps(cover, {low, high - low}); })) {
-        return false;
-    }
+    const Rect whole{low, high - low};
+    if (std::ranges::none_of(hidden, [&](const Rect& cover) { return cover.Overlaps(whole); })) return false;
 
-    parts.assign(1, {low, high - low});
+    parts.assign(1, whole);
     for (const Rect& cover : hidden) {
         uncovered.clear();
         for (const Rect& part : parts) {
-            if (!overlaps(part, cover)) {
+            if (!part.Overlaps(cover)) {
                 uncovered.push_back(part);
                 continue;
             }

@@ -118,13 +118,9 @@ std::optional<Rect> CanvasSystem::SurelyHiddenBehind(const ShownGraphic& shown) 
 }
 
 std::optional<size_t> CanvasSystem::LastCoveringAll(const std::vector<ShownGraphic>& shown) {
-    const Vector2 screen = Screen::Size();
+    const Rect screen{{}, Screen::Size()};
     for (size_t i = shown.size(); i-- > 0;) {
-        const std::optional<Rect> hidden = HiddenBehind(shown[i]);
-        if (hidden && hidden->position.x <= 0 && hidden->position.y <= 0 && hidden->Max().x >= screen.x &&
-            hidden->Max().y >= screen.y) {
-            return i;
-        }
+        if (const std::optional<Rect> hidden = HiddenBehind(shown[i]); hidden && hidden->Covers(screen)) return i;
     }
     return std::nullopt;
 }
