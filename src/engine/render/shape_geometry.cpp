@@ -1,5 +1,8 @@
 #include "engine/render/shape_geometry.h"
 
+#include <numeric>
+#include <optional>
+
 namespace {
 
 using Vertex = ShapeGeometry::Vertex;
@@ -105,6 +108,16 @@ struct Ring {
     float projection = ShapeGeometry::Around;
 };
 
+/// Of the step from a ring to the next, the ring that is the rim of a flat end, where the other is its middle: such an
+/// end is one polygon, in fewer triangles than a fan round its middle.
+std::optional<int> FlatEnd(const std::vector<Ring>& outline, int ring) {
+    const auto middle = [](const Ring& point) { return point.stretch.x == 0 && point.inset.x == 0; };
+    const Ring &from = outline[ring], &to = outline[ring + 1];
+    const bool level = from.stretch.y + from.inset.y == to.stretch.y + to.inset.y && from.normal == to.normal;
+    if (!level || middle(from) == middle(to)) return std::nullopt;
+    return middle(from) ? ring + 1 : ring;
+}
+
 ShapeGeometry Lathe(const std::vector<Ring>& outline, int segments, bool rigid) {
     ShapeGeometry geometry;
     for (const Ring& ring : outline) {
@@ -118,8 +131,16 @@ ShapeGeometry Lathe(const std::vector<Ring>& outline, int segments, bool rigid) 
         }
     }
     const int row = segments + 1;
-    for (int at = 0; at + row < std::ssize(geometry.vertices); ++at) {
-        if (at % row != segments) AddPolygon(geometry, {at, at + 1, at + row + 1, at + row});
+    for (int ring = 0; ring + 1 < std::ssize(outline); ++ring) {
+        if (const std::optional<int> rim = FlatEnd(outline, ring)) {
+            std::vector<int> corners(segments);
+            std::iota(corners.begin(), corners.end(), *rim * row);
+            AddPolygon(geometry, corners);
+            continue;
+        }
+        for (int at = ring * row; at < ring * row + segments; ++at) {
+            AddPolygon(geometry, {at, at + 1, at + row + 1, at + row});
+        }
     }
     return geometry;
 }

@@ -26,6 +26,26 @@ TEST_F(Drawing, EveryShapeFillsItsSizeWithItsOutsideShowing) {
     }
 }
 
+TEST_F(Drawing, TheEndOfACylinderIsAWholeDiscAtEveryDetail) {
+    // From near to far, the detail goes from fine to the coarsest; the end faces the eye.
+    for (const float distance : {3.0f, 6.0f, 12.0f, 30.0f}) {
+        SCOPED_TRACE(distance);
+        Load(
+            fmt::format("- {{name: Post, at: [0, 0, {}], turn: [-90, 0, 0], MeshRenderer: {{shape: Cylinder, size: [2, "
+                        "1, 2], color: red, glow: 1}}}}",
+                        distance));
+        for (int step = 0; step < 12; ++step) {
+            const float angle = step * Math::Pi / 6 + 0.2f;
+            const Vector3 way{std::cos(angle), std::sin(angle), 0};
+            EXPECT_THAT(SeenAt(Vector3{0, 0, distance - 0.5f} + way * 0.75f), IsNear(Red, 0.05f)) << step;
+            EXPECT_GT(SeenAt(Vector3{0, 0, distance - 0.5f} + way * 1.3f).b, 0.5f) << step;
+        }
+        EXPECT_THAT(SeenAt({0, 0, distance - 0.5f}), IsNear(Red, 0.05f));
+        Find("Post").Destroy();
+        Step();
+    }
+}
+
 /// Points just inside and just outside the outline of an ellipsoid seen from the eye, or, where w is 0, from the way
 /// towards it.
 std::vector<std::pair<Vector3, Vector3>> OutlineOf(Vector3 centre, Vector3 turn, Vector3 halfSize, Vector4 eye) {
