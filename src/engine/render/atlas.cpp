@@ -17,6 +17,19 @@ constexpr int WhiteSide = 4;
 /// Of a shelf that holds a picture so high, framed: a few heights serve many pictures.
 int ShelfHeight(int framedHeight) { return (framedHeight + 7) / 8 * 8; }
 
+/// Cut or grown to that size, repeating its last row and column.
+Bitmap Fitted(Bitmap bitmap, glm::ivec2 size) {
+    Bitmap fitted{size, std::vector<glm::u8vec4>(size.x * size.y), bitmap.origin};
+    if (bitmap.pixels.empty()) return fitted;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const glm::ivec2 from = glm::min(glm::ivec2{x, y}, bitmap.size - 1);
+            fitted.pixels[y * size.x + x] = bitmap.pixels[from.y * bitmap.size.x + from.x];
+        }
+    }
+    return fitted;
+}
+
 }  // namespace
 
 std::unique_ptr<Coverage> Coverage::Of(const Bitmap& bitmap) {
@@ -58,8 +71,17 @@ Atlas::Region Atlas::Find(const Key& key, const std::function<Bitmap()>& paint) 
 
     const Bitmap bitmap = paint();
     if (bitmap.pixels.empty()) return regions[key].region = {{White(), {}}, {}, {}, key.side};
+    Placed& placed = Place(key, bitmap.size);
+    placed.region.origin = bitmap.origin;
+    WriteFramed(placed.corner, bitmap);
+    placed.coverage = Coverage::Of(bitmap);
+    placed.region.coverage = placed.coverage.get();
+    return placed.region;
+}
 
-    const glm::ivec2 framedSize = bitmap.size + 2;
+Atlas::Placed& Atlas::Place(const Key& key, glm::ivec2 size) {
+    const long frame = Time::FrameCount();
+    const glm::ivec2 framedSize = size + 2;
 
     // Room comes first from the shelves that were drawn from longest ago, one by one, down to those that hold nothing
     // drawn in this frame or the last; then from moving together what was drawn in either, and letting go of the rest;
@@ -71,6 +93,7 @@ Atlas::Region Atlas::Find(const Key& key, const std::function<Bitmap()>& paint) 
     }
     for (const long keptFrom : {frame - 1, frame}) {
         if (corner) break;
+        Settle();
         OnFull.Raise();
         Repack(keptFrom);
         corner = Allocate(framedSize);
@@ -79,11 +102,27 @@ Atlas::Region Atlas::Find(const Key& key, const std::function<Bitmap()>& paint) 
         Clear();
         corner = Allocate(framedSize);
     }
-    WriteFramed(*corner, bitmap);
-    const Rect uv{Vector2{*corner + 1} / float{Side}, Vector2{bitmap.size} / float{Side}};
-    std::shared_ptr<const Coverage> coverage = Coverage::Of(bitmap);
-    const Region region{uv, bitmap.size, bitmap.origin, key.side, coverage.get()};
-    return (regions[key] = {region, std::move(coverage), *corner, frame}).region;
+    const Rect uv{Vector2{*corner + 1} / float{Side}, Vector2{size} / float{Side}};
+    return regions[key] = {{uv, size, {}, key.side}, {}, *corner, frame};
+}
+
+const Texture& Atlas::GetTexture() {
+    Settle();
+    return *texture;
+}
+
+void Atlas::Settle() {
+    for (auto& [key, bitmap] : std::exchange(settling, {})) {
+        Bitmap painted = bitmap.get();
+        const auto placed = regions.find(key);
+        if (placed == regions.end()) continue;
+        // What was told of its size holds only to within a pixel of rounding; the frame repeats the edge.
+        const glm::ivec2 size = glm::ivec2(placed->second.region.size);
+        if (painted.size != size) painted = Fitted(std::move(painted), size);
+        WriteFramed(placed->second.corner, painted);
+        placed->second.coverage = Coverage::Of(painted);
+        placed->second.region.coverage = placed->second.coverage.get();
+    }
 }
 
 Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitmap(int side)>& paint,
@@ -119,6 +158,14 @@ Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitm
     if (standIn && shownBefore && frame - asked->since < SettlingFrames) return standingIn();
 
     std::optional<Bitmap> painted;
+    if ((!standIn || !shownBefore) && anywhere.size) {
+        // Needed at once: painted beside whatever else this frame needs, and written in before it is drawn.
+        const glm::ivec2 size = anywhere.size(side);
+        const Region region = Place(key, size).region;
+        settling.emplace_back(key, std::async(std::launch::async, anywhere.paint, side));
+        sizes[{picture.source, picture.item, picture.variant}].painted.push_back(side);
+        return region;
+    }
     if (standIn && shownBefore && anywhere) {
         auto job = painting.find(key);
         if (job == painting.end()) {
@@ -128,7 +175,8 @@ Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitm
                        each.first.variant == key.variant;
             });
             job =
-                painting.try_emplace(key, std::async(std::launch::async, anywhere, side), frame + PaintingFrames).first;
+                painting.try_emplace(key, std::async(std::launch::async, anywhere.paint, side), frame + PaintingFrames)
+                    .first;
         }
         if (frame < job->second.due) return standingIn();
         painted = job->second.bitmap.get();
@@ -265,6 +313,7 @@ size_t Atlas::KeyHash::operator()(const Key& key) const {
 }
 
 void Atlas::Clear() {
+    settling.clear();
     regions.clear();
     for (auto& [picture, known] : sizes) known.painted.clear();
     ClearShelves();

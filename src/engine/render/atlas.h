@@ -67,8 +67,14 @@ public:
     /// Texture coordinates of plain white. They never change.
     static Vector2 White() { return Vector2{2.0f / Side}; }
 
-    /// Paints a picture at a size, on any thread: it holds all that it needs and touches nothing else.
-    using PaintAnywhere = std::function<Bitmap(int side)>;
+    /// Paints a picture at a size on any thread: it holds all that it needs and touches nothing else. Where it also
+    /// tells the size of the bitmap before painting it, a picture that must be shown at once is painted beside the
+    /// others that the frame needs, and written into the texture before anything is drawn with it.
+    struct PaintAnywhere {
+        std::function<Bitmap(int side)> paint;
+        std::function<glm::ivec2(int side)> size;
+        explicit operator bool() const { return static_cast<bool>(paint); }
+    };
 
     /// Calls `paint` when the picture is not there yet.
     Region Find(const Key& key, const std::function<Bitmap()>& paint);
@@ -80,7 +86,9 @@ public:
     /// long the painting took.
     Region Find(const Key& picture, int side, const std::function<Bitmap(int side)>& paint,
                 const PaintAnywhere& anywhere = {});
-    const Texture& GetTexture() const { return *texture; }
+    /// Once every picture that is still being painted for this frame is in it. A region of one has no `coverage` in
+    /// the frame that asks for it first.
+    const Texture& GetTexture();
 
     /// The atlas is full and about to move its pictures or start afresh: draw now whatever was batched with its
     /// regions.
@@ -103,7 +111,16 @@ private:
         std::vector<Asked> asked;
         std::array<long, 2> shown{-2, -2};  ///< The last two frames that asked for it.
     };
-
+    struct Placed {
+        Region region;
+        std::shared_ptr<const Coverage> coverage;
+        glm::ivec2 corner{-1};  ///< Of its frame, on the bottom of its shelf; none for what has no pixels.
+        long used = 0;          ///< The last frame that asked for it.
+    };
+    /// Makes room for a picture of that size, framed, and gives it its place.
+    Placed& Place(const Key& key, glm::ivec2 size);
+    /// Writes in the pictures that this frame asked for and other threads paint.
+    void Settle();
     void Clear();
     /// Writes the bitmap with a frame round it, its corner at the frame's.
     void WriteFramed(glm::ivec2 corner, const Bitmap& bitmap) const;
@@ -123,19 +140,14 @@ private:
     std::optional<glm::ivec2> Allocate(glm::ivec2 size);
 
     std::unique_ptr<Texture> texture;
-    struct Placed {
-        Region region;
-        std::shared_ptr<const Coverage> coverage;
-        glm::ivec2 corner{-1};  ///< Of its frame, on the bottom of its shelf; none for what has no pixels.
-        long used = 0;          ///< The last frame that asked for it.
-    };
-
     std::unordered_map<Key, Placed, KeyHash> regions;
     struct Painting {
         std::future<Bitmap> bitmap;
         long due = 0;  ///< The frame that shows it.
     };
     std::unordered_map<Key, Painting, KeyHash> painting;  ///< On other threads, at the size in the key.
+    /// Placed already, and painted on other threads for this frame.
+    std::vector<std::pair<Key, std::future<Bitmap>>> settling;
     std::unordered_map<Key, Sizes, KeyHash> sizes;
     std::vector<Shelf> shelves;
 };

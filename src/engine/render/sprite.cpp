@@ -86,6 +86,10 @@ void Sprite::ReadFile(const std::filesystem::path& file) {
 
 Bitmap Sprite::Paint(int longestSide) const { return svg ? Rasterise(*svg, longestSide) : Bitmap{}; }
 
+glm::ivec2 Sprite::PaintedSize(int longestSide) const {
+    return glm::ceil(nativeSize * (static_cast<float>(longestSide) / std::max(nativeSize.x, nativeSize.y)));
+}
+
 Rect Sprite::AtlasUv(Vector2 pixels) const {
     Atlas::Region region;
     return AtlasUv(pixels, region);
@@ -96,7 +100,10 @@ Rect Sprite::AtlasUv(Vector2 pixels, Atlas::Region& region) const {
     const Vector2 scale = glm::abs(pixels) / nativeSize;
     const int side = Atlas::Bucket(longest * std::max(scale.x, scale.y));
     Atlas::PaintAnywhere anywhere;
-    if (svg) anywhere = [file = svg](int at) { return Rasterise(*file, at); };
+    if (svg) {
+        anywhere.paint = [file = svg](int at) { return Rasterise(*file, at); };
+        anywhere.size = [this](int at) { return PaintedSize(at); };
+    }
     region = Subsystem<Atlas>().Find(
         {InstanceId()}, side, [&](int at) { return Paint(at); }, anywhere);
 

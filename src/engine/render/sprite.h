@@ -23,6 +23,11 @@ public:
     /// Whether the middle of nine slices is wholly opaque, and so is the edge round it that filtering blends in.
     bool MiddleIsOpaque() const { return middleIsOpaque; }
 
+    /// Premultiplied, with its longest side that many pixels long.
+    virtual Bitmap Paint(int longestSide) const;
+    /// The size that `Paint` gives: the longest side as asked, the other in proportion, rounded up.
+    glm::ivec2 PaintedSize(int longestSide) const;
+
     /// Where it lies in the `Atlas`, sharp when the whole picture covers that many pixels. Only while drawing.
     Rect AtlasUv(Vector2 pixels) const;
     /// The parts of the picture that hold anything, each by its share of the whole and where it lies in the `Atlas`:
@@ -31,7 +36,6 @@ public:
 
 protected:
     explicit Sprite(Vector2 size) : nativeSize(size) {}
-    virtual Bitmap Paint(int longestSide) const;
 
 private:
     void ReadFile(const std::filesystem::path& file) override;

@@ -1,13 +1,16 @@
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
 #include "engine/render/atlas.h"
 
+#include "engine/content/survey.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/flat_renderers.h"
 #include "engine/render/gl.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model_portrait.h"
 #include "picture.h"
 
 namespace {
@@ -157,7 +160,7 @@ TEST_F(Sprites, ASizeThatHeldIsPaintedOnAnotherThreadAndShownAtAFixedFrame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
         return paint(at);
     };
-    const auto find = [&](int side) { return atlas.Find({InstanceId()}, side, paint, slowly).side; };
+    const auto find = [&](int side) { return atlas.Find({InstanceId()}, side, paint, {slowly}).side; };
     const auto painted = [record] {
         const std::lock_guard lock{record->guard};
         return record->painted;
@@ -182,6 +185,67 @@ TEST_F(Sprites, ASizeThatHeldIsPaintedOnAnotherThreadAndShownAtAFixedFrame) {
     Step();
     EXPECT_EQ(find(384), 384);
     EXPECT_THAT(painted(), testing::Contains(std::pair(384, true)));
+}
+
+TEST_F(Sprites, OfTheGameArePaintedAtTheSizeTheyTellBeforehand) {
+    int sprites = 0;
+    ContentSurvey survey;
+    survey.onObjects = [](const std::string&, std::span<const SceneObject* const>) {};
+    survey.onAsset = [&sprites](const Asset& asset) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&asset);
+        if (!sprite || dynamic_cast<const ModelPortrait*>(sprite)) return;
+        ++sprites;
+        for (const int side : {9, 37, 100, 333}) {
+            EXPECT_EQ(sprite->Paint(side).size, sprite->PaintedSize(side)) << sprite->Path() << " at " << side;
+        }
+    };
+    survey.Run();
+    EXPECT_GT(sprites, 50);
+}
+
+TEST_F(Sprites, NeededAtOnceArePaintedSideBySideAndWrittenInBeforeTheyAreDrawn) {
+    Shot();  // for a texture to read back
+    Atlas& atlas = Subsystem<Atlas>();
+    // Each waits a while, at most, for all four to be painting: painted one after another, none would meet the rest.
+    struct Meeting {
+        std::mutex guard;
+        std::condition_variable arrival;
+        int painting = 0;
+        bool met = false;
+    };
+    const auto meeting = std::make_shared<Meeting>();
+    const auto paint = [meeting](int item, glm::ivec2 size) {
+        std::unique_lock lock{meeting->guard};
+        ++meeting->painting;
+        meeting->arrival.notify_all();
+        meeting->met |=
+            meeting->arrival.wait_for(lock, std::chrono::seconds(5), [&] { return meeting->painting == 4; });
+        Bitmap bitmap{size};
+        for (int i = 0; i < size.x * size.y; ++i) bitmap.pixels.emplace_back(item * 50, i % size.x, i / size.x, 255);
+        return bitmap;
+    };
+    // The last is painted a pixel narrower than it said: its last column is repeated.
+    const auto told = [](int item) { return glm::ivec2{40 + item, 20}; };
+    const auto painted = [&](int item) { return told(item) - glm::ivec2{item == 3, 0}; };
+    std::vector<Atlas::Region> regions;
+    Step();
+    for (int item = 0; item < 4; ++item) {
+        const Atlas::PaintAnywhere anywhere{[=](int) { return paint(item, painted(item)); },
+                                            [=](int) { return told(item); }};
+        regions.push_back(atlas.Find(
+            {InstanceId(), item}, 64, [](int) -> Bitmap { throw std::logic_error{"here"}; }, anywhere));
+    }
+    const Texture& texture = atlas.GetTexture();
+    EXPECT_TRUE(meeting->met);
+    for (int item = 0; item < 4; ++item) {
+        const glm::ivec2 size = told(item), corner = glm::round(regions[item].uv.position * float{Atlas::Side});
+        EXPECT_EQ(glm::ivec2(regions[item].size), size);
+        const std::vector<glm::u8vec4> pixels = texture.Read(corner, size);
+        for (int i = 0; i < size.x * size.y; ++i) {
+            const glm::u8vec4 expected(item * 50, std::min(i % size.x, painted(item).x - 1), i / size.x, 255);
+            ASSERT_EQ(pixels[i], expected) << item << " at " << i % size.x << ", " << i / size.x;
+        }
+    }
 }
 
 TEST_F(Sprites, DrawnAtANeighbouringSizeShowTheWholePictureAndNoMore) {
