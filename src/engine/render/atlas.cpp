@@ -64,6 +64,7 @@ int Atlas::Bucket(float pixels) {
 
 Atlas::Region Atlas::Find(const Key& key, const std::function<Bitmap()>& paint) {
     const long frame = Time::FrameCount();
+    if (!settling.empty() && settlingFrame != frame) Settle();
     if (const auto known = regions.find(key); known != regions.end()) {
         known->second.used = frame;
         return known->second.region;
@@ -131,6 +132,7 @@ Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitm
     key.side = 0;
     Sizes& known = sizes[key];
     const long frame = Time::FrameCount();
+    if (!settling.empty() && settlingFrame != frame) Settle();
     if (known.shown.back() != frame) known.shown = {known.shown.back(), frame};
     const bool shownBefore = known.shown.front() == frame - 1;
     std::erase_if(known.asked, [&](const auto& each) { return each.last < frame - 1; });
@@ -158,24 +160,29 @@ Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitm
     if (standIn && shownBefore && frame - asked->since < SettlingFrames) return standingIn();
 
     std::optional<Bitmap> painted;
-    if ((!standIn || !shownBefore) && anywhere.size) {
+    if ((!standIn || !shownBefore) && anywhere) {
         // Needed at once: painted beside whatever else this frame needs, and written in before it is drawn.
-        const glm::ivec2 size = anywhere.size(side);
-        const Region region = Place(key, size).region;
-        settling.emplace_back(key, std::async(std::launch::async, anywhere.paint, side));
+        Sketch sketch = anywhere(side);
+        if (sketch.size.x <= 0 || sketch.size.y <= 0) return regions[key].region = {{White(), {}}, {}, {}, side};
+        Placed& placed = Place(key, sketch.size);
+        placed.region.origin = sketch.origin;
+        settling.emplace_back(key, std::async(std::launch::async, std::move(sketch.paint)));
+        settlingFrame = frame;
         sizes[{picture.source, picture.item, picture.variant}].painted.push_back(side);
-        return region;
+        return placed.region;
     }
     if (standIn && shownBefore && anywhere) {
         auto job = painting.find(key);
         if (job == painting.end()) {
-            // Whatever was being painted at another size is no longer wanted.
+            // Whatever was being painted at a size no longer asked for is not wanted; the same picture may be shown
+            // at other sizes besides.
             std::erase_if(painting, [&](const auto& each) {
-                return each.first.source == key.source && each.first.item == key.item &&
-                       each.first.variant == key.variant;
+                const Key& other = each.first;
+                return other.source == key.source && other.item == key.item && other.variant == key.variant &&
+                       std::ranges::find(known.asked, other.side, &Sizes::Asked::side) == known.asked.end();
             });
             job =
-                painting.try_emplace(key, std::async(std::launch::async, anywhere.paint, side), frame + PaintingFrames)
+                painting.try_emplace(key, std::async(std::launch::async, anywhere(side).paint), frame + PaintingFrames)
                     .first;
         }
         if (frame < job->second.due) return standingIn();

@@ -67,14 +67,16 @@ public:
     /// Texture coordinates of plain white. They never change.
     static Vector2 White() { return Vector2{2.0f / Side}; }
 
-    /// Paints a picture at a size on any thread: it holds all that it needs and touches nothing else. Where it also
-    /// tells the size of the bitmap before painting it, a picture that must be shown at once is painted beside the
-    /// others that the frame needs, and written into the texture before anything is drawn with it.
-    struct PaintAnywhere {
-        std::function<Bitmap(int side)> paint;
-        std::function<glm::ivec2(int side)> size;
-        explicit operator bool() const { return static_cast<bool>(paint); }
+    /// A picture readied on the thread that draws, to be painted on any other: its size and origin, told beforehand,
+    /// and what paints it, which holds all that it needs and touches nothing else.
+    struct Sketch {
+        glm::ivec2 size;
+        Vector2 origin;
+        std::function<Bitmap()> paint;
     };
+    /// Readies a picture at a size. One that must be shown at once is then painted beside the others that the frame
+    /// needs, and written into the texture before anything is drawn with it.
+    using PaintAnywhere = std::function<Sketch(int side)>;
 
     /// Calls `paint` when the picture is not there yet.
     Region Find(const Key& key, const std::function<Bitmap()>& paint);
@@ -146,8 +148,9 @@ private:
         long due = 0;  ///< The frame that shows it.
     };
     std::unordered_map<Key, Painting, KeyHash> painting;  ///< On other threads, at the size in the key.
-    /// Placed already, and painted on other threads for this frame.
+    /// Placed already, and painted on other threads for the frame that asked for them.
     std::vector<std::pair<Key, std::future<Bitmap>>> settling;
+    long settlingFrame = 0;
     std::unordered_map<Key, Sizes, KeyHash> sizes;
     std::vector<Shelf> shelves;
 };

@@ -107,9 +107,12 @@ void Font::Paint(const TextLayout& layout, const TextPaint& paint, float pixelsP
     const auto place = [&](const Glyph& glyph, float growth, Color color) {
         growth = std::min(growth, WidestOutline);
         const Atlas::Key key{typeface.InstanceId(), static_cast<int>(glyph.code), {std::bit_cast<int>(growth), 0}};
-        const Atlas::Region region = atlas.Find(key, pixelSize, [&](int side) {
-            return typeface.Paint(glyph.code, side, std::ceil(growth * side * 4) / 4);
-        });
+        const auto outline = [growth](int side) { return std::ceil(growth * side * 4) / 4; };
+        const auto paint = [&](int side) { return typeface.Paint(glyph.code, side, outline(side)); };
+        // Growing an outline costs the most, and can be done elsewhere.
+        Atlas::PaintAnywhere anywhere;
+        if (growth > 0) anywhere = [&](int side) { return typeface.Sketch(glyph.code, side, outline(side)); };
+        const Atlas::Region region = atlas.Find(key, pixelSize, paint, anywhere);
         const float unitsPerTexel = layout.fontSize / region.side;
         quad({glyph.pen + region.origin * unitsPerTexel, region.size * unitsPerTexel}, region.uv, color);
     };

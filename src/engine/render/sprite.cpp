@@ -101,8 +101,9 @@ Rect Sprite::AtlasUv(Vector2 pixels, Atlas::Region& region) const {
     const int side = Atlas::Bucket(longest * std::max(scale.x, scale.y));
     Atlas::PaintAnywhere anywhere;
     if (svg) {
-        anywhere.paint = [file = svg](int at) { return Rasterise(*file, at); };
-        anywhere.size = [this](int at) { return PaintedSize(at); };
+        anywhere = [this](int at) {
+            return Atlas::Sketch{PaintedSize(at), {}, [file = svg, at] { return Rasterise(*file, at); }};
+        };
     }
     region = Subsystem<Atlas>().Find(
         {InstanceId()}, side, [&](int at) { return Paint(at); }, anywhere);

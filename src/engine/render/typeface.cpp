@@ -133,7 +133,9 @@ float Typeface::Advance(char32_t code) {
     return entry->second;
 }
 
-Bitmap Typeface::Paint(char32_t code, int pixelSize, float outline) {
+Bitmap Typeface::Paint(char32_t code, int pixelSize, float outline) { return Sketch(code, pixelSize, outline).paint(); }
+
+Atlas::Sketch Typeface::Sketch(char32_t code, int pixelSize, float outline) {
     TTF_Font* font = faces->painting;
     Bitmap glyph;
     if (TTF_GlyphIsProvided32(font, code)) {
@@ -145,5 +147,7 @@ Bitmap Typeface::Paint(char32_t code, int pixelSize, float outline) {
         glyph = Diamond(pixelSize);
     }
     glyph = Trimmed(glyph, static_cast<int>(std::ceil(outline)) + 1);
-    return outline > 0 ? Grown(glyph, outline) : glyph;
+    const glm::ivec2 size = glyph.size;
+    const Vector2 origin = glyph.origin;
+    return {size, origin, [glyph = std::move(glyph), outline] { return outline > 0 ? Grown(glyph, outline) : glyph; }};
 }

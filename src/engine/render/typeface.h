@@ -17,6 +17,8 @@ public:
 
     /// White, and grown on all sides by `outline` pixels. A glyph that the font lacks is a diamond.
     Bitmap Paint(char32_t code, int pixelSize, float outline);
+    /// Renders the glyph, and leaves the growing of its outline, which costs the most, to any thread.
+    Atlas::Sketch Sketch(char32_t code, int pixelSize, float outline);
 
 private:
     struct Faces;

@@ -160,7 +160,8 @@ TEST_F(Sprites, ASizeThatHeldIsPaintedOnAnotherThreadAndShownAtAFixedFrame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
         return paint(at);
     };
-    const auto find = [&](int side) { return atlas.Find({InstanceId()}, side, paint, {slowly}).side; };
+    const auto anywhere = [slowly](int at) { return Atlas::Sketch{glm::ivec2{at}, {}, [=] { return slowly(at); }}; };
+    const auto find = [&](int side) { return atlas.Find({InstanceId()}, side, paint, anywhere).side; };
     const auto painted = [record] {
         const std::lock_guard lock{record->guard};
         return record->painted;
@@ -175,16 +176,28 @@ TEST_F(Sprites, ASizeThatHeldIsPaintedOnAnotherThreadAndShownAtAFixedFrame) {
     }
     // Six frames to hold, two more to paint, however long that takes.
     EXPECT_THAT(shown, testing::ElementsAre(96, 96, 96, 96, 96, 96, 96, 96, 112, 112));
-    EXPECT_THAT(painted(), testing::ElementsAre(testing::Pair(96, true), testing::Pair(112, false)));
+    EXPECT_THAT(painted(), testing::ElementsAre(testing::Pair(96, false), testing::Pair(112, false)));
 
-    // A size given up while it is painted is never shown, and one that has nothing near it is painted at once.
+    // A size given up while it is painted is never shown, and one that has nothing near it is shown at once: painted
+    // elsewhere, and in the atlas by the time anything is drawn with it.
     for (const int side : {128, 128, 128, 128, 128, 128, 128, 144, 144, 144}) {
         Step();
         EXPECT_EQ(find(side), 112) << side;
     }
     Step();
     EXPECT_EQ(find(384), 384);
-    EXPECT_THAT(painted(), testing::Contains(std::pair(384, true)));
+    atlas.GetTexture();
+    EXPECT_THAT(painted(), testing::Contains(std::pair(384, false)));
+    EXPECT_THAT(painted(), testing::Not(testing::Contains(testing::Pair(testing::_, true))));
+
+    // Shown at two sizes in each frame, the picture is painted at both.
+    std::vector<std::pair<int, int>> both;
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        both.emplace_back(find(448), find(320));
+    }
+    EXPECT_EQ(both[7], std::pair(384, 384));
+    EXPECT_EQ(both[8], std::pair(448, 320));
 }
 
 TEST_F(Sprites, OfTheGameArePaintedAtTheSizeTheyTellBeforehand) {
@@ -230,8 +243,9 @@ TEST_F(Sprites, NeededAtOnceArePaintedSideBySideAndWrittenInBeforeTheyAreDrawn) 
     std::vector<Atlas::Region> regions;
     Step();
     for (int item = 0; item < 4; ++item) {
-        const Atlas::PaintAnywhere anywhere{[=](int) { return paint(item, painted(item)); },
-                                            [=](int) { return told(item); }};
+        const auto anywhere = [=](int) {
+            return Atlas::Sketch{told(item), {}, [=] { return paint(item, painted(item)); }};
+        };
         regions.push_back(atlas.Find(
             {InstanceId(), item}, 64, [](int) -> Bitmap { throw std::logic_error{"here"}; }, anywhere));
     }
