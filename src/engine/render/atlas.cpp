@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <condition_variable>
+#include <deque>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/time.h"
 #include "engine/render/gl.h"
@@ -53,7 +57,58 @@ std::unique_ptr<Coverage> Coverage::Of(const Bitmap& bitmap) {
     return coverage;
 }
 
-Atlas::Atlas() : texture(std::make_unique<Texture>(glm::ivec2{Side})) { Clear(); }
+/// Paints what is handed to them in turn, and finishes all of it before they stop.
+class Atlas::PaintingThreads {
+public:
+    explicit PaintingThreads(int count) {
+        for (int i = 0; i < count; ++i) threads.emplace_back([this] { Work(); });
+    }
+    ~PaintingThreads() {
+        {
+            const std::lock_guard lock{guard};
+            stopping = true;
+        }
+        wake.notify_all();
+        for (std::thread& thread : threads) thread.join();
+    }
+
+    std::future<Bitmap> Paint(std::function<Bitmap()> paint) {
+        std::packaged_task<Bitmap()> task{std::move(paint)};
+        std::future<Bitmap> bitmap = task.get_future();
+        {
+            const std::lock_guard lock{guard};
+            queue.push_back(std::move(task));
+        }
+        wake.notify_one();
+        return bitmap;
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::packaged_task<Bitmap()> task;
+            {
+                std::unique_lock lock{guard};
+                wake.wait(lock, [this] { return stopping || !queue.empty(); });
+                if (queue.empty()) return;
+                task = std::move(queue.front());
+                queue.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex guard;
+    std::condition_variable wake;
+    std::deque<std::packaged_task<Bitmap()>> queue;
+    bool stopping = false;
+    std::vector<std::thread> threads;
+};
+
+Atlas::Atlas()
+    : texture(std::make_unique<Texture>(glm::ivec2{Side})), painters(std::make_unique<PaintingThreads>(Painters)) {
+    Clear();
+}
 Atlas::~Atlas() = default;
 
 int Atlas::Bucket(float pixels) {
@@ -166,7 +221,7 @@ Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitm
         if (sketch.size.x <= 0 || sketch.size.y <= 0) return regions[key].region = {{White(), {}}, {}, {}, side};
         Placed& placed = Place(key, sketch.size);
         placed.region.origin = sketch.origin;
-        settling.emplace_back(key, std::async(std::launch::async, std::move(sketch.paint)));
+        settling.emplace_back(key, painters->Paint(std::move(sketch.paint)));
         settlingFrame = frame;
         sizes[{picture.source, picture.item, picture.variant}].painted.push_back(side);
         return placed.region;

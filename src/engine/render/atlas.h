@@ -44,6 +44,9 @@ public:
     static constexpr int Largest = 1024;
     /// Frames from asking another thread for a picture to showing it.
     static constexpr long PaintingFrames = 2;
+    /// Threads that paint pictures for it. More would take more of the cores that the rasteriser fills pixels on, and
+    /// each thread keeps memory of its own that it has freed.
+    static constexpr int Painters = 4;
 
     struct Region {
         Rect uv;                             ///< Upright: `position` is the picture's lower left corner.
@@ -141,6 +144,8 @@ private:
     void Forget(const Key& key);
     std::optional<glm::ivec2> Allocate(glm::ivec2 size);
 
+    class PaintingThreads;
+
     std::unique_ptr<Texture> texture;
     std::unordered_map<Key, Placed, KeyHash> regions;
     struct Painting {
@@ -153,4 +158,5 @@ private:
     long settlingFrame = 0;
     std::unordered_map<Key, Sizes, KeyHash> sizes;
     std::vector<Shelf> shelves;
+    std::unique_ptr<PaintingThreads> painters;  ///< Last, so that it stops before what it paints for goes.
 };

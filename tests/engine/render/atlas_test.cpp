@@ -219,7 +219,8 @@ TEST_F(Sprites, OfTheGameArePaintedAtTheSizeTheyTellBeforehand) {
 TEST_F(Sprites, NeededAtOnceArePaintedSideBySideAndWrittenInBeforeTheyAreDrawn) {
     Shot();  // for a texture to read back
     Atlas& atlas = Subsystem<Atlas>();
-    // Each waits a while, at most, for all four to be painting: painted one after another, none would meet the rest.
+    // Each waits a while, at most, for as many as the atlas paints at once to be painting: painted one after another,
+    // none would meet the rest.
     struct Meeting {
         std::mutex guard;
         std::condition_variable arrival;
@@ -231,18 +232,18 @@ TEST_F(Sprites, NeededAtOnceArePaintedSideBySideAndWrittenInBeforeTheyAreDrawn) 
         std::unique_lock lock{meeting->guard};
         ++meeting->painting;
         meeting->arrival.notify_all();
-        meeting->met |=
-            meeting->arrival.wait_for(lock, std::chrono::seconds(5), [&] { return meeting->painting == 4; });
+        meeting->met |= meeting->arrival.wait_for(lock, std::chrono::seconds(5),
+                                                  [&] { return meeting->painting == Atlas::Painters; });
         Bitmap bitmap{size};
         for (int i = 0; i < size.x * size.y; ++i) bitmap.pixels.emplace_back(item * 50, i % size.x, i / size.x, 255);
         return bitmap;
     };
     // The last is painted a pixel narrower than it said: its last column is repeated.
     const auto told = [](int item) { return glm::ivec2{40 + item, 20}; };
-    const auto painted = [&](int item) { return told(item) - glm::ivec2{item == 3, 0}; };
+    const auto painted = [&](int item) { return told(item) - glm::ivec2{item == Atlas::Painters - 1, 0}; };
     std::vector<Atlas::Region> regions;
     Step();
-    for (int item = 0; item < 4; ++item) {
+    for (int item = 0; item < Atlas::Painters; ++item) {
         const auto anywhere = [=](int) {
             return Atlas::Sketch{told(item), {}, [=] { return paint(item, painted(item)); }};
         };
@@ -251,7 +252,7 @@ TEST_F(Sprites, NeededAtOnceArePaintedSideBySideAndWrittenInBeforeTheyAreDrawn) 
     }
     const Texture& texture = atlas.GetTexture();
     EXPECT_TRUE(meeting->met);
-    for (int item = 0; item < 4; ++item) {
+    for (int item = 0; item < Atlas::Painters; ++item) {
         const glm::ivec2 size = told(item), corner = glm::round(regions[item].uv.position * float{Atlas::Side});
         EXPECT_EQ(glm::ivec2(regions[item].size), size);
         const std::vector<glm::u8vec4> pixels = texture.Read(corner, size);
