@@ -183,7 +183,11 @@ void WorldRenderer::DrawScreen() {
     if (!std::exchange(resolvesWarmedUp, true)) WarmUpResolves();
     Overlay overlay;
     OnPictureDue.Raise(overlay);
-    if (overlay.hidesAll) return;
+    if (overlay.hidesAll) {
+        // What is placed while none of the world shows stands still meanwhile, and so shows with a kept shadow.
+        for (Renderer* renderer : Renderer::Running()) renderer->SeenOn();
+        return;
+    }
 
     if (const Camera* camera = Camera::Main()) {
         GetPainter().DrawScreen(*camera, screen, overlay.hides);

@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_stats.h"
 #include "engine/render/environment.h"
@@ -228,6 +229,22 @@ TEST_F(Drawing, TheTextureOffsetScrollsAPattern) {
     EXPECT_THAT(SeenAt(Ahead), IsNear(Blue, 0.02f));
     First<MeshRenderer>().GetMaterial().SetMainTextureOffset({0.5f, 0});
     EXPECT_THAT(SeenAt(Ahead), IsNear(Red, 0.02f));
+}
+
+TEST_F(Drawing, WhatIsPlacedUnderACanvasThatHidesTheWorldStandsStillMeanwhile) {
+    Load("- {name: Cover, RectTransform: {}, Canvas: {}, Image: {color: black}}");
+    Load(R"(
+- {Environment: {sunAngles: [90, 0]}}
+- {at: [0, -2.5, 6], MeshRenderer: {size: [20, 1, 20]}}
+- {name: Roof, at: [2, 12, 6], MeshRenderer: {size: 2}}
+)");
+    Shot();  // the cover alone
+    Step(DrawList::StillFrames);
+    Find("Cover").Destroy();
+    Step();
+    const Vector3 lit = SeenAt({-2, -2, 6});
+    EXPECT_LT(SeenAt({2, -2, 6}).r, lit.r - 0.25f);
+    EXPECT_GE(Time::FrameCount() - Get<MeshRenderer>("Roof").PlacedFrame(), DrawList::StillFrames);
 }
 
 TEST_F(Drawing, ManyAlikeShareADrawCallAndTheUnseenCostNone) {
