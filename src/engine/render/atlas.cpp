@@ -1,6 +1,7 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <condition_variable>
 #include <deque>
@@ -72,6 +73,9 @@ public:
         for (std::thread& thread : threads) thread.join();
     }
 
+    /// How many pictures they have painted so far.
+    long Finished() const { return finished.load(std::memory_order_acquire); }
+
     std::future<Bitmap> Paint(std::function<Bitmap()> paint) {
         std::packaged_task<Bitmap()> task{std::move(paint)};
         std::future<Bitmap> bitmap = task.get_future();
@@ -95,6 +99,7 @@ private:
                 queue.pop_front();
             }
             task();
+            finished.fetch_add(1, std::memory_order_release);
         }
     }
 
@@ -102,6 +107,7 @@ private:
     std::condition_variable wake;
     std::deque<std::packaged_task<Bitmap()>> queue;
     bool stopping = false;
+    std::atomic<long> finished{0};
     std::vector<std::thread> threads;
 };
 
@@ -120,6 +126,8 @@ int Atlas::Bucket(float pixels) {
 Atlas::Region Atlas::Find(const Key& key, const std::function<Bitmap()>& paint) {
     const long frame = Time::FrameCount();
     if (!settling.empty() && settlingFrame != frame) Settle();
+    // So that what is painted goes into the texture, and its memory is let go, as soon as it can.
+    if (!settling.empty() && painters->Finished() != settledAt) SettlePainted();
     if (const auto known = regions.find(key); known != regions.end()) {
         known->second.used = frame;
         return known->second.region;
@@ -168,17 +176,27 @@ const Texture& Atlas::GetTexture() {
 }
 
 void Atlas::Settle() {
-    for (auto& [key, bitmap] : std::exchange(settling, {})) {
-        Bitmap painted = bitmap.get();
-        const auto placed = regions.find(key);
-        if (placed == regions.end()) continue;
-        // What was told of its size holds only to within a pixel of rounding; the frame repeats the edge.
-        const glm::ivec2 size = glm::ivec2(placed->second.region.size);
-        if (painted.size != size) painted = Fitted(std::move(painted), size);
-        WriteFramed(placed->second.corner, painted);
-        placed->second.coverage = Coverage::Of(painted);
-        placed->second.region.coverage = placed->second.coverage.get();
-    }
+    for (auto& [key, bitmap] : std::exchange(settling, {})) WriteIn(key, bitmap.get());
+}
+
+void Atlas::SettlePainted() {
+    settledAt = painters->Finished();
+    std::erase_if(settling, [this](auto& each) {
+        if (each.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        WriteIn(each.first, each.second.get());
+        return true;
+    });
+}
+
+void Atlas::WriteIn(const Key& key, Bitmap painted) {
+    const auto placed = regions.find(key);
+    if (placed == regions.end()) return;
+    // What was told of its size holds only to within a pixel of rounding; the frame repeats the edge.
+    const glm::ivec2 size = glm::ivec2(placed->second.region.size);
+    if (painted.size != size) painted = Fitted(std::move(painted), size);
+    WriteFramed(placed->second.corner, painted);
+    placed->second.coverage = Coverage::Of(painted);
+    placed->second.region.coverage = placed->second.coverage.get();
 }
 
 Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitmap(int side)>& paint,
@@ -188,6 +206,11 @@ Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitm
     Sizes& known = sizes[key];
     const long frame = Time::FrameCount();
     if (!settling.empty() && settlingFrame != frame) Settle();
+    if (!settling.empty() && painters->Finished() != settledAt) SettlePainted();
+    if (std::exchange(prunedFrame, frame) != frame) {
+        // What was painted for a size that was no longer shown by the frame it was due in is let go.
+        std::erase_if(painting, [frame](const auto& each) { return each.second.due < frame - 1; });
+    }
     if (known.shown.back() != frame) known.shown = {known.shown.back(), frame};
     const bool shownBefore = known.shown.front() == frame - 1;
     std::erase_if(known.asked, [&](const auto& each) { return each.last < frame - 1; });

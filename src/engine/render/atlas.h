@@ -124,8 +124,11 @@ private:
     };
     /// Makes room for a picture of that size, framed, and gives it its place.
     Placed& Place(const Key& key, glm::ivec2 size);
-    /// Writes in the pictures that this frame asked for and other threads paint.
+    /// Writes in the pictures that this frame asked for and other threads paint, once they are painted.
     void Settle();
+    /// Writes in those that are painted already.
+    void SettlePainted();
+    void WriteIn(const Key& key, Bitmap painted);
     void Clear();
     /// Writes the bitmap with a frame round it, its corner at the frame's.
     void WriteFramed(glm::ivec2 corner, const Bitmap& bitmap) const;
@@ -153,9 +156,11 @@ private:
         long due = 0;  ///< The frame that shows it.
     };
     std::unordered_map<Key, Painting, KeyHash> painting;  ///< On other threads, at the size in the key.
+    long prunedFrame = -1;
     /// Placed already, and painted on other threads for the frame that asked for them.
     std::vector<std::pair<Key, std::future<Bitmap>>> settling;
     long settlingFrame = 0;
+    long settledAt = 0;  ///< How many pictures the painters had painted when those painted were last written in.
     std::unordered_map<Key, Sizes, KeyHash> sizes;
     std::vector<Shelf> shelves;
     std::unique_ptr<PaintingThreads> painters;  ///< Last, so that it stops before what it paints for goes.
