@@ -259,9 +259,7 @@ Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitm
                 return other.source == key.source && other.item == key.item && other.variant == key.variant &&
                        std::ranges::find(known.asked, other.side, &Sizes::Asked::side) == known.asked.end();
             });
-            job =
-                painting.try_emplace(key, std::async(std::launch::async, anywhere(side).paint), frame + PaintingFrames)
-                    .first;
+            job = painting.try_emplace(key, painters->Paint(anywhere(side).paint), frame + PaintingFrames).first;
         }
         if (frame < job->second.due) return standingIn();
         painted = job->second.bitmap.get();
