@@ -125,9 +125,7 @@ int Atlas::Bucket(float pixels) {
 
 Atlas::Region Atlas::Find(const Key& key, const std::function<Bitmap()>& paint) {
     const long frame = Time::FrameCount();
-    if (!settling.empty() && settlingFrame != frame) Settle();
-    // So that what is painted goes into the texture, and its memory is let go, as soon as it can.
-    if (!settling.empty() && painters->Finished() != settledAt) SettlePainted();
+    WriteInPainted(frame);
     if (const auto known = regions.find(key); known != regions.end()) {
         known->second.used = frame;
         return known->second.region;
@@ -179,6 +177,16 @@ void Atlas::Settle() {
     for (auto& [key, bitmap] : std::exchange(settling, {})) WriteIn(key, bitmap.get());
 }
 
+void Atlas::WriteInPainted(long frame) {
+    if (settling.empty()) return;
+    if (settlingFrame != frame) {
+        Settle();
+    } else if (painters->Finished() != settledAt) {
+        // So that what is painted goes into the texture, and its memory is let go, as soon as it can.
+        SettlePainted();
+    }
+}
+
 void Atlas::SettlePainted() {
     settledAt = painters->Finished();
     std::erase_if(settling, [this](auto& each) {
@@ -205,8 +213,7 @@ Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitm
     key.side = 0;
     Sizes& known = sizes[key];
     const long frame = Time::FrameCount();
-    if (!settling.empty() && settlingFrame != frame) Settle();
-    if (!settling.empty() && painters->Finished() != settledAt) SettlePainted();
+    WriteInPainted(frame);
     if (std::exchange(prunedFrame, frame) != frame) {
         // What was painted for a size that was no longer shown by the frame it was due in is let go.
         std::erase_if(painting, [frame](const auto& each) { return each.second.due < frame - 1; });

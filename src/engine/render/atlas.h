@@ -126,6 +126,8 @@ private:
     Placed& Place(const Key& key, glm::ivec2 size);
     /// Writes in the pictures that this frame asked for and other threads paint, once they are painted.
     void Settle();
+    /// Writes in those that are painted already, and all that an earlier frame asked for.
+    void WriteInPainted(long frame);
     /// Writes in those that are painted already.
     void SettlePainted();
     void WriteIn(const Key& key, Bitmap painted);
