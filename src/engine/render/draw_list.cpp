@@ -45,7 +45,7 @@ PrimitiveKind Commonest(PrimitiveKind kind, bool blended) {
 /// The soft edge of a shadow hides the corners of twelve steps round.
 Detail ShadowDetailFor(const Primitive& primitive) {
     if (primitive.shape == Shape::Box) return Detail::Silhouette;
-    const Detail detail = DetailFor(primitive, View::ShadowMapSide / (2 * View::ShadowReach));
+    const Detail detail = DetailFor(primitive, View::ShadowMapSide / (2 * View::ShadowMapReach));
     return detail == Detail::Fine ? Detail::Medium : Detail::Silhouette;
 }
 

@@ -119,6 +119,8 @@ void PrimitivePainter::UseLitProgram(PrimitiveKind kind, const View& view) {
     if (!kind.shadowed) return;
     program.Set("worldToShadow", view.worldToShadow);
     program.Set("shadowTexel", 1.0f / View::ShadowMapSide);
+    program.Set("shadowMiddle", view.shadowMiddle);
+    program.Set("shadowedShare", View::ShadowReach / View::ShadowMapReach);
     program.Set("shadowMap", ShadowUnit);
     shadowMap->GetTexture().Bind(ShadowUnit);
 }

@@ -108,14 +108,18 @@ out vec4 result;
 #if SHADOWED
 uniform highp sampler2DShadow shadowMap;
 uniform float shadowTexel;
+uniform vec2 shadowMiddle;  // of the shadowed area
+uniform float shadowedShare;  // of the map's width
 in vec3 shadowPoint;
 
 // Two filtered taps, a little apart, soften the edge enough; each more costs a software rasteriser dearly.
 float Sunlight() {
     vec3 a = vec3(0.6, 0.25, 0.0) * shadowTexel;
     float lit = 0.5 * (texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a));
-    vec3 away = abs(shadowPoint - 0.5);
-    return max(lit, min(max(max(away.x, away.y), away.z) * 10.0 - 4.0, 1.0));
+    // Shadows fade out towards the edges of the shadowed area, and of the map's depth.
+    vec2 across = abs(shadowPoint.xy - shadowMiddle) / shadowedShare;
+    float away = max(max(across.x, across.y), abs(shadowPoint.z - 0.5));
+    return max(lit, min(away * 10.0 - 4.0, 1.0));
 }
 #endif
 

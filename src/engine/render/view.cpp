@@ -8,7 +8,7 @@
 namespace {
 
 Matrix SunProjection(Vector3 sunDirection, Vector3 focus) {
-    constexpr float Reach = View::ShadowReach, Depth = 60, Texel = 2 * Reach / View::ShadowMapSide;
+    constexpr float Reach = View::ShadowMapReach, Depth = 60, Texel = 2 * Reach / View::ShadowMapSide;
     const Quaternion toSunSpace = glm::inverse(Math::LookRotation(sunDirection));
     // Moving by whole texels keeps the edges of shadows from crawling.
     const Vector3 center = glm::round(toSunSpace * focus / Texel) * Texel;
@@ -18,22 +18,30 @@ Matrix SunProjection(Vector3 sunDirection, Vector3 focus) {
 }
 
 /// Most of what is shadowed lies ahead of the camera.
-Vector3 ShadowFocus(Vector3 eye, Vector3 forward, Vector3 sunDirection, ShadowAnchor* anchor) {
-    const Vector3 focus = eye + forward * (View::ShadowReach * 0.7f);
+Vector3 ShadowFocus(Vector3 eye, Vector3 forward) { return eye + forward * (View::ShadowReach * 0.7f); }
+
+Vector3 MapCentre(Vector3 focus, Vector3 sunDirection, ShadowAnchor* anchor) {
     return anchor ? anchor->Follow(focus, sunDirection) : focus;
+}
+
+Vector2 OnShadowMap(const Matrix& worldToShadow, Vector3 point) {
+    return Vector2{worldToShadow * Vector4{point, 1}} * 0.5f + 0.5f;
 }
 
 }  // namespace
 
 Vector3 ShadowAnchor::Follow(Vector3 focus, Vector3 sunDirection) {
-    // Metres across the sunlight and along it. A fraction of the shadowed area's width: its far edge, where shadows
-    // fade out, moves on by steps that small.
-    constexpr float Slack = 2.5f, DepthSlack = 10;
-    const Vector3 away = glm::inverse(Math::LookRotation(sunDirection)) * (focus - centre.value_or(focus));
-    if (!centre || sunDirection != sun || std::max(std::abs(away.x), std::abs(away.y)) > Slack ||
-        std::abs(away.z) > DepthSlack) {
+    // Moving on, the centre goes ahead of the focus by most of its slack, the way it had fallen behind, so that a
+    // camera that keeps going first passes it and then leaves it behind before it moves on again.
+    constexpr float Lead = 0.8f;
+    const Vector3 behind = focus - centre.value_or(focus);
+    const Vector3 away = glm::inverse(Math::LookRotation(sunDirection)) * behind;
+    const float across = std::max(std::abs(away.x), std::abs(away.y)), along = std::abs(away.z);
+    if (!centre || sunDirection != sun) {
         centre = focus;
         sun = sunDirection;
+    } else if (across > Slack || along > DepthSlack) {
+        centre = focus + behind * (Lead * std::min(Slack / across, DepthSlack / along));
     }
     return *centre;
 }
@@ -57,7 +65,9 @@ View::View(const Camera& camera, glm::ivec2 pixels, const Atmosphere& air, Shado
       orthographic(camera.IsOrthographic()),
       focalLength(camera.ProjectionMatrix()[1].y * pixels.y / 2),
       worldToClip(camera.ProjectionMatrix() * camera.ViewMatrix()),
-      worldToShadow(SunProjection(air.SunDirection(), ShadowFocus(eye, forward, air.SunDirection(), anchor))),
+      worldToShadow(
+          SunProjection(air.SunDirection(), MapCentre(ShadowFocus(eye, forward), air.SunDirection(), anchor))),
+      shadowMiddle(OnShadowMap(worldToShadow, ShadowFocus(eye, forward))),
       frustum(worldToClip),
       shadowFrustum(worldToShadow) {}
 
@@ -73,6 +83,7 @@ View::View(Vector3 center, Quaternion rotation, float span, int pixels, const At
       worldToClip(glm::orthoLH_NO(-span / 2, span / 2, -span / 2, span / 2, 0.0f, 2 * ShadowReach) *
                   glm::translate(glm::mat4_cast(glm::inverse(rotation)), -eye)),
       worldToShadow(SunProjection(air.SunDirection(), center)),
+      shadowMiddle(OnShadowMap(worldToShadow, center)),
       frustum(worldToClip),
       shadowFrustum(worldToShadow) {}
 

@@ -29,6 +29,9 @@ private:
 /// enough from it, so that the shadows of what stands still can be drawn once and kept.
 class ShadowAnchor {
 public:
+    /// Metres across the sunlight and along it that the centre may stray by.
+    static constexpr float Slack = 2.5f, DepthSlack = 10;
+
     Vector3 Follow(Vector3 focus, Vector3 sunDirection);
 
 private:
@@ -38,9 +41,13 @@ private:
 
 /// All that is fixed for one picture of the world.
 struct View {
-    static constexpr int ShadowMapSide = 1024;
     /// Metres from the middle of the shadowed area to its edge.
     static constexpr float ShadowReach = 19;
+    /// Metres from the middle of the shadow map to its edge: as far beyond the shadowed area as an anchored map may
+    /// lag behind it, so that the shadows end where they would without the anchor.
+    static constexpr float ShadowMapReach = ShadowReach + ShadowAnchor::Slack;
+    /// Texels of 3.7 cm.
+    static constexpr int ShadowMapSide = 1160;
 
     /// Without an anchor, the shadow map is centred where it suits the camera best.
     View(const Camera& camera, glm::ivec2 pixels, const Atmosphere& air, ShadowAnchor* anchor = nullptr);
@@ -66,6 +73,8 @@ struct View {
     bool orthographic;
     float focalLength;  ///< In pixels.
     Matrix worldToClip, worldToShadow;
+    /// The middle of the shadowed area, on the shadow map from 0 to 1, which is the map's own but where it is anchored.
+    Vector2 shadowMiddle;
     Frustum frustum, shadowFrustum;
     /// Rectangles of the picture, in its pixels, that something laid over it will hide.
     std::vector<Rect> hidden;

@@ -6,6 +6,7 @@
 #include "engine/render/image_effect.h"
 #include "engine/render/markers.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/view.h"
 #include "picture.h"
 
 namespace {
@@ -177,6 +178,45 @@ TEST_F(Drawing, TheShadowsOfWhatStandsStillAreKeptUntilItOrTheCameraMoves) {
     Find("Eye").SetPosition({0, 0, -5});
     EXPECT_TRUE(shaded({0, -2, 6}));
     EXPECT_TRUE(DrawStats::DrewStillShadows());
+}
+
+TEST_F(Drawing, ShadowsReachAsFarFromTheCameraWhileTheirMapStaysPut) {
+    // The shadowed area's middle is 13.3 m ahead of the eye. Once the eye has moved 2.4 m to the side, which leaves
+    // the map where it was, a shadow 15 m beyond the middle is still as dark as one in the middle.
+    Load(R"(
+- {Environment: {sunAngles: [90, 0]}}
+- {at: [0, -2.5, 20], MeshRenderer: {size: [80, 1, 60], color: "#808080"}}
+- {at: [2.4, 12, 25], MeshRenderer: {size: 2}}
+- {at: [17.4, 12, 25], MeshRenderer: {size: 2}}
+)");
+    const auto darkening = [&](float x) { return SeenAt({-6, -2, 25}).r - SeenAt({x, -2, 25}).r; };
+    SeenAt(Ahead);
+    Find("Eye").SetPosition({2.4f, 0, 0});
+    const float middle = darkening(2.4f);
+    EXPECT_FALSE(DrawStats::DrewStillShadows());
+    EXPECT_GT(middle, 0.2f);
+    EXPECT_NEAR(darkening(17.4f), middle, 0.02f);
+}
+
+TEST(ShadowAnchor, StaysWithinItsSlackAndMovesOnAheadOfACameraThatKeepsGoing) {
+    ShadowAnchor anchor;
+    Vector3 centre = anchor.Follow({}, -Math::Up);
+    int moves = 0;
+    // 20 m on by steps of 10 cm, then 10 m back.
+    for (int step = 1; step <= 300; ++step) {
+        const Vector3 focus{step <= 200 ? step * 0.1f : 40 - step * 0.1f, 0, 0};
+        const Vector3 next = anchor.Follow(focus, -Math::Up);
+        EXPECT_LE(glm::distance(next, focus), ShadowAnchor::Slack) << step;
+        if (step <= 200) moves += next != centre;
+        centre = next;
+    }
+    // Moving on only once it had fallen behind by its slack, it would move every 2.5 m.
+    EXPECT_LE(moves, 5);
+
+    // After a leap it moves once, to within its slack.
+    const Vector3 leap = anchor.Follow({40, 0, 0}, -Math::Up);
+    EXPECT_LE(glm::distance(leap, Vector3{40, 0, 0}), ShadowAnchor::Slack);
+    EXPECT_EQ(anchor.Follow({40, 0, 0}, -Math::Up), leap);
 }
 
 TEST_F(Drawing, FogThickensWithDistanceAndAThemeRecoloursFogAndSky) {
