@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
@@ -9,31 +7,12 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/picture_sizes.h"
+#include "engine/render/shelf_packer.h"
 
+class PaintingThreads;
 class Texture;
-
-/// Premultiplied RGBA, the bottom row first.
-struct Bitmap {
-    glm::ivec2 size;
-    std::vector<glm::u8vec4> pixels;
-    Vector2 origin;  ///< Pixels from a glyph's pen to the lower left corner.
-};
-
-/// Which squares of a large picture hold anything, so that what draws it can leave out the empty ones: blending
-/// nothing costs a software rasteriser as much as blending a picture.
-struct Coverage {
-    static constexpr int Square = 16;  ///< Pixels to a side.
-
-    /// None for a picture too small for it to pay, or one that is mostly filled.
-    static std::unique_ptr<Coverage> Of(const Bitmap& bitmap);
-    bool Filled(int x, int y) const { return filled[y * squares.x + x]; }
-
-    glm::ivec2 squares;
-    /// Row by row, the bottom row first. A square counts as filled also when a pixel next to it is, which a filter
-    /// would blend into it.
-    std::vector<bool> filled;
-};
 
 /// The one texture that holds every sprite and glyph on show, each at the size it is shown in. A `Subsystem`, usable
 /// only while drawing. Ask for a region anew each frame.
@@ -54,19 +33,13 @@ public:
         int side = 0;                        ///< The size it was painted at, of a picture found by its size.
         const Coverage* coverage = nullptr;  ///< Of a large picture with empty squares. Only while drawing.
     };
-    struct Key {
-        int source = 0;  ///< The instance ID of what paints it.
-        int item = 0;
-        glm::ivec2 variant;
-        int side = 0;
-        bool operator==(const Key&) const = default;
-    };
+    using Key = PictureKey;
 
     Atlas();
     ~Atlas() override;
 
     /// Rounds a size in pixels up to one of a few steps, so that what grows and shrinks is not painted every frame.
-    static int Bucket(float pixels);
+    static int Bucket(float pixels) { return PictureSizes::Bucket(pixels, Largest); }
     /// Texture coordinates of plain white. They never change.
     static Vector2 White() { return Vector2{2.0f / Side}; }
 
@@ -100,45 +73,25 @@ public:
     Event<> OnFull;
 
 private:
-    struct KeyHash {
-        size_t operator()(const Key& key) const;
-    };
-    struct Shelf {
-        int bottom = 0, height = 0, used = 0;
-    };
-    /// Of a picture found by its size: the sizes it has been painted at, and those asked for lately.
-    struct Sizes {
-        std::vector<int> painted;
-        struct Asked {
-            int side = 0;
-            long since = 0, last = 0;  ///< Frames.
-        };
-        std::vector<Asked> asked;
-        std::array<long, 2> shown{-2, -2};  ///< The last two frames that asked for it.
-    };
     struct Placed {
         Region region;
         std::shared_ptr<const Coverage> coverage;
         glm::ivec2 corner{-1};  ///< Of its frame, on the bottom of its shelf; none for what has no pixels.
         long used = 0;          ///< The last frame that asked for it.
     };
+    struct Painting {
+        std::future<Bitmap> bitmap;
+        long due = 0;  ///< The frame that shows it.
+    };
+
     /// Makes room for a picture of that size, framed, and gives it its place.
     Placed& Place(const Key& key, glm::ivec2 size);
-    /// Writes in the pictures that this frame asked for and other threads paint, once they are painted.
-    void Settle();
-    /// Writes in those that are painted already, and all that an earlier frame asked for.
-    void WriteInPainted(long frame);
-    /// Writes in those that are painted already.
-    void SettlePainted();
     void WriteIn(const Key& key, Bitmap painted);
     void Clear();
     /// Writes the bitmap with a frame round it, its corner at the frame's.
     void WriteFramed(glm::ivec2 corner, const Bitmap& bitmap) const;
-    /// Leaves only plain white in the texture, and every region where it was.
-    void ClearShelves();
     /// The last frames that asked for something on each shelf, oldest first, each once.
     std::vector<long> ShelfLastUses() const;
-    size_t ShelfAt(int bottom) const;
     /// Lets go of the shelves that hold nothing asked for since that frame; false when there are none.
     bool Evict(long keptFrom);
     /// Lets go of what was not asked for since that frame, and moves the rest down and to the left, closing the gaps.
@@ -147,23 +100,33 @@ private:
     void Move(glm::ivec2 from, glm::ivec2 to, glm::ivec2 size) const;
     /// Forgets a picture that no longer has a place.
     void Forget(const Key& key);
-    std::optional<glm::ivec2> Allocate(glm::ivec2 size);
 
-    class PaintingThreads;
+    // Handing pictures to the painting threads, and writing them in (atlas_painting.cpp).
+
+    /// Places a picture that this frame needs and paints it on another thread, to be written in before it is drawn.
+    Region PaintForThisFrame(const Key& key, Sketch sketch);
+    /// What was painted for a size that was no longer shown by the frame it was due in is let go.
+    void DropOverdue(long frame);
+    /// Paints the picture at a size that held on another thread, once, to be shown `PaintingFrames` later. Gives it
+    /// once it is due, and none before.
+    std::optional<Bitmap> PaintedLater(const Key& key, const PaintAnywhere& anywhere, long frame);
+    /// Writes in the pictures that this frame asked for and other threads paint, once they are painted.
+    void Settle();
+    /// Writes in those that are painted already, and all that an earlier frame asked for.
+    void WriteInPainted(long frame);
+    /// Writes in those that are painted already.
+    void SettlePainted();
 
     std::unique_ptr<Texture> texture;
-    std::unordered_map<Key, Placed, KeyHash> regions;
-    struct Painting {
-        std::future<Bitmap> bitmap;
-        long due = 0;  ///< The frame that shows it.
-    };
-    std::unordered_map<Key, Painting, KeyHash> painting;  ///< On other threads, at the size in the key.
+    std::unordered_map<Key, Placed, Key::Hash> regions;
+    ShelfPacker shelves;
+    PictureSizes sizes;
+
+    std::unordered_map<Key, Painting, Key::Hash> painting;  ///< On other threads, at the size in the key.
     long prunedFrame = -1;
     /// Placed already, and painted on other threads for the frame that asked for them.
     std::vector<std::pair<Key, std::future<Bitmap>>> settling;
     long settlingFrame = 0;
     long settledAt = 0;  ///< How many pictures the painters had painted when those painted were last written in.
-    std::unordered_map<Key, Sizes, KeyHash> sizes;
-    std::vector<Shelf> shelves;
     std::unique_ptr<PaintingThreads> painters;  ///< Last, so that it stops before what it paints for goes.
 };
