@@ -57,13 +57,14 @@ Atlas::Region Atlas::Find(const Key& picture, int side, const std::function<Bitm
         placed.used = frame;
         return placed.region;
     };
-    const bool mayStandIn = answer.standIn && answer.shownBefore;
-    if (mayStandIn && !answer.held) return standingIn();
+    // What comes to rest is sharp at once, from what was painted while it was on its way where that is done.
+    std::optional<Bitmap> painted = answer.resting ? PaintedBeforehand(key) : std::nullopt;
+    const bool mayStandIn = answer.standIn && answer.shownBefore && !answer.resting;
+    if (!painted && mayStandIn && !answer.held) return standingIn();
     // Needed at once: painted beside whatever else this frame needs, and written in before it is drawn.
-    if (!mayStandIn && anywhere) return PaintForThisFrame(key, anywhere(side));
+    if (!painted && !mayStandIn && anywhere) return PaintForThisFrame(key, anywhere(side));
 
-    std::optional<Bitmap> painted;
-    if (anywhere) {
+    if (!painted && anywhere) {
         painted = PaintedLater(key, anywhere, frame);
         if (!painted) return standingIn();
     }

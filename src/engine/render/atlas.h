@@ -64,6 +64,10 @@ public:
     /// long the painting took.
     Region Find(const Key& picture, int side, const std::function<Bitmap(int side)>& paint,
                 const PaintAnywhere& anywhere = {});
+    /// The picture will come to rest at that size, a `Bucket`, and is to be sharp there from the first frame: painted
+    /// beforehand on another thread with `anywhere`, or else at once when that size is first asked for. Ask for it in
+    /// each frame that it is on its way.
+    void Expect(const Key& picture, int side, const PaintAnywhere& anywhere);
     /// Once every picture that is still being painted for this frame is in it. A region of one has no `coverage` in
     /// the frame that asks for it first.
     const Texture& GetTexture();
@@ -81,7 +85,8 @@ private:
     };
     struct Painting {
         std::future<Bitmap> bitmap;
-        long due = 0;  ///< The frame that shows it.
+        long due = 0;       ///< The frame that shows it.
+        long expected = 0;  ///< The last frame that expected it, of a size that something is on its way to.
     };
 
     /// Makes room for a picture of that size, framed, and gives it its place.
@@ -105,8 +110,11 @@ private:
 
     /// Places a picture that this frame needs and paints it on another thread, to be written in before it is drawn.
     Region PaintForThisFrame(const Key& key, Sketch sketch);
-    /// What was painted for a size that was no longer shown by the frame it was due in is let go.
+    /// What was painted for a size that was no longer shown by the frame it was due in, or is no longer expected, is
+    /// let go.
     void DropOverdue(long frame);
+    /// What was painted beforehand for a size that is now asked for, waiting for it if need be.
+    std::optional<Bitmap> PaintedBeforehand(const Key& key);
     /// Paints the picture at a size that held on another thread, once, to be shown `PaintingFrames` later. Gives it
     /// once it is due, and none before.
     std::optional<Bitmap> PaintedLater(const Key& key, const PaintAnywhere& anywhere, long frame);

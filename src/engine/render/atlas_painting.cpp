@@ -14,9 +14,36 @@ Atlas::Region Atlas::PaintForThisFrame(const Key& key, Sketch sketch) {
     return placed.region;
 }
 
+void Atlas::Expect(const Key& picture, int side, const PaintAnywhere& anywhere) {
+    const long frame = Time::FrameCount();
+    const Key key = picture.AtSide(side);
+    sizes.Expect(key, frame);
+    if (const auto placed = regions.find(key); placed != regions.end()) {
+        placed->second.used = frame;
+        return;
+    }
+    if (!anywhere) return;
+    auto job = painting.find(key);
+    if (job == painting.end()) {
+        Sketch sketch = anywhere(side);
+        if (sketch.size.x <= 0 || sketch.size.y <= 0) return;
+        job = painting.try_emplace(key, painters->Paint(std::move(sketch.paint)), frame + PaintingFrames).first;
+    }
+    job->second.expected = frame;
+}
+
 void Atlas::DropOverdue(long frame) {
     if (std::exchange(prunedFrame, frame) == frame) return;
-    std::erase_if(painting, [frame](const auto& each) { return each.second.due < frame - 1; });
+    std::erase_if(painting,
+                  [frame](const auto& each) { return std::max(each.second.due, each.second.expected) < frame - 1; });
+}
+
+std::optional<Bitmap> Atlas::PaintedBeforehand(const Key& key) {
+    const auto job = painting.find(key);
+    if (job == painting.end()) return std::nullopt;
+    Bitmap painted = job->second.bitmap.get();
+    painting.erase(job);
+    return painted;
 }
 
 std::optional<Bitmap> Atlas::PaintedLater(const Key& key, const PaintAnywhere& anywhere, long frame) {
@@ -25,7 +52,7 @@ std::optional<Bitmap> Atlas::PaintedLater(const Key& key, const PaintAnywhere& a
         // Whatever was being painted at a size no longer asked for is not wanted; the same picture may be shown at
         // other sizes besides.
         std::erase_if(painting, [&](const auto& each) {
-            return each.first.AtSide(0) == key.AtSide(0) && !sizes.IsAsked(each.first);
+            return each.first.AtSide(0) == key.AtSide(0) && !sizes.IsWanted(each.first);
         });
         job = painting.try_emplace(key, painters->Paint(anywhere(key.side).paint), frame + PaintingFrames).first;
     }

@@ -99,10 +99,13 @@ TextLayout Font::Layout(std::string_view text, float fontSize, TextAlign align, 
 }
 
 void Font::Paint(const TextLayout& layout, const TextPaint& paint, float pixelsPerUnit,
-                 const std::function<void(const Rect&, const Rect&, Color)>& quad) {
+                 const std::function<void(const Rect&, const Rect&, Color)>& quad, float growthToRest) {
     Typeface& typeface = Subsystem<Typeface>();
     Atlas& atlas = Subsystem<Atlas>();
-    const int pixelSize = Atlas::Bucket(std::min(layout.fontSize * pixelsPerUnit, LargestPixelSize));
+    const auto sizeAt = [&](float growth) {
+        return Atlas::Bucket(std::min(layout.fontSize * pixelsPerUnit * growth, LargestPixelSize));
+    };
+    const int pixelSize = sizeAt(1), restingSize = sizeAt(growthToRest);
 
     const auto place = [&](const Glyph& glyph, float growth, Color color) {
         growth = std::min(growth, WidestOutline);
@@ -112,6 +115,7 @@ void Font::Paint(const TextLayout& layout, const TextPaint& paint, float pixelsP
         // Growing an outline costs the most, and can be done elsewhere.
         Atlas::PaintAnywhere anywhere;
         if (growth > 0) anywhere = [&](int side) { return typeface.Sketch(glyph.code, side, outline(side)); };
+        if (restingSize != pixelSize) atlas.Expect(key, restingSize, anywhere);
         const Atlas::Region region = atlas.Find(key, pixelSize, paint, anywhere);
         const float unitsPerTexel = layout.fontSize / region.side;
         quad({glyph.pen + region.origin * unitsPerTexel, region.size * unitsPerTexel}, region.uv, color);

@@ -38,8 +38,10 @@ inline constexpr float LineHeight = 1.2f;
 /// replacement marks. Lines wrap at `wrapWidth` when it is positive, and align within the widest. Needs no GL context.
 TextLayout Layout(std::string_view text, float fontSize, TextAlign align = TextAlign::Left, float wrapWidth = 0);
 
-/// Calls `quad` for each rectangle to draw from the `Atlas`, outlines first, in the layout's units. Only while drawing.
+/// Calls `quad` for each rectangle to draw from the `Atlas`, outlines first, in the layout's units. `growthToRest` is
+/// how many times larger the text will be drawn once it comes to rest, where it is then to be sharp at once. Only
+/// while drawing.
 void Paint(const TextLayout& layout, const TextPaint& paint, float pixelsPerUnit,
-           const std::function<void(const Rect& area, const Rect& uv, Color color)>& quad);
+           const std::function<void(const Rect& area, const Rect& uv, Color color)>& quad, float growthToRest = 1);
 
 }  // namespace Font

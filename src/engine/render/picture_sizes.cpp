@@ -16,16 +16,24 @@ int PictureSizes::Bucket(float pixels, int largest) {
     return static_cast<int>((wanted + step - 1) / step * step);
 }
 
+PictureSizes::Sizes::Asked& PictureSizes::Note(std::vector<Sizes::Asked>& sizes, int side, long frame) {
+    std::erase_if(sizes, [&](const auto& each) { return each.last < frame - 1; });
+    auto noted = std::ranges::find(sizes, side, &Sizes::Asked::side);
+    if (noted == sizes.end()) noted = sizes.insert(noted, {side, frame});
+    noted->last = frame;
+    return *noted;
+}
+
 PictureSizes::Answer PictureSizes::Ask(const PictureKey& picture, long frame) {
     const int side = picture.side;
     Sizes& known = sizes[picture.AtSide(0)];
     if (known.shown.back() != frame) known.shown = {known.shown.back(), frame};
-    std::erase_if(known.asked, [&](const auto& each) { return each.last < frame - 1; });
-    auto asked = std::ranges::find(known.asked, side, &Sizes::Asked::side);
-    if (asked == known.asked.end()) asked = known.asked.insert(asked, {side, frame});
-    asked->last = frame;
+    const Sizes::Asked& asked = Note(known.asked, side, frame);
+    std::erase_if(known.expected, [&](const auto& each) { return each.last < frame - 1; });
 
-    Answer answer{.shownBefore = known.shown.front() == frame - 1, .held = frame - asked->since >= SettlingFrames};
+    Answer answer{.shownBefore = known.shown.front() == frame - 1,
+                  .held = frame - asked.since >= SettlingFrames,
+                  .resting = std::ranges::count(known.expected, side, &Sizes::Asked::side) > 0};
     // Drawn smaller, a picture stays sharp, so the smallest larger one is best; a smaller one blurs a little.
     const auto better = [side](int each, int than) { return each >= side ? than < side || each < than : each > than; };
     for (const int each : known.painted) {
@@ -35,9 +43,17 @@ PictureSizes::Answer PictureSizes::Ask(const PictureKey& picture, long frame) {
     return answer;
 }
 
-bool PictureSizes::IsAsked(const PictureKey& picture) const {
+void PictureSizes::Expect(const PictureKey& picture, long frame) {
+    Note(sizes[picture.AtSide(0)].expected, picture.side, frame);
+}
+
+bool PictureSizes::IsWanted(const PictureKey& picture) const {
     const auto known = sizes.find(picture.AtSide(0));
-    return known != sizes.end() && std::ranges::count(known->second.asked, picture.side, &Sizes::Asked::side) > 0;
+    if (known == sizes.end()) return false;
+    const auto has = [&](const std::vector<Sizes::Asked>& list) {
+        return std::ranges::count(list, picture.side, &Sizes::Asked::side) > 0;
+    };
+    return has(known->second.asked) || has(known->second.expected);
 }
 
 void PictureSizes::Painted(const PictureKey& picture) { sizes[picture.AtSide(0)].painted.push_back(picture.side); }

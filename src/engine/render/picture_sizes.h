@@ -41,10 +41,13 @@ public:
         std::optional<int> standIn;  ///< A size painted already that may be drawn in its place.
         bool shownBefore = false;    ///< At any size, in the frame before.
         bool held = false;           ///< Asked for at that size in each of the last `SettlingFrames` frames.
+        bool resting = false;        ///< That size is the one it comes to rest at, which is to be sharp at once.
     };
     Answer Ask(const PictureKey& picture, long frame);
-    /// Whether that size was asked for in this frame or the one before.
-    bool IsAsked(const PictureKey& picture) const;
+    /// The picture is on its way to that size, and will rest there.
+    void Expect(const PictureKey& picture, long frame);
+    /// Whether that size was asked for, or expected, in this frame or the one before.
+    bool IsWanted(const PictureKey& picture) const;
 
     void Painted(const PictureKey& picture);
     void Forget(const PictureKey& picture);
@@ -57,9 +60,11 @@ private:
             int side = 0;
             long since = 0, last = 0;  ///< Frames.
         };
-        std::vector<Asked> asked;
+        std::vector<Asked> asked, expected;
         std::array<long, 2> shown{-2, -2};  ///< The last two frames that asked for it.
     };
+    /// Notes that the size is wanted in this frame, forgetting those that were not in the one before.
+    static Sizes::Asked& Note(std::vector<Sizes::Asked>& sizes, int side, long frame);
 
     std::unordered_map<PictureKey, Sizes, PictureKey::Hash> sizes;  ///< By the picture at side 0.
 };

@@ -90,22 +90,25 @@ glm::ivec2 Sprite::PaintedSize(int longestSide) const {
     return glm::ceil(nativeSize * (static_cast<float>(longestSide) / std::max(nativeSize.x, nativeSize.y)));
 }
 
-Rect Sprite::AtlasUv(Vector2 pixels) const {
+Rect Sprite::AtlasUv(Vector2 pixels, float growthToRest) const {
     Atlas::Region region;
-    return AtlasUv(pixels, region);
+    return AtlasUv(pixels, growthToRest, region);
 }
 
-Rect Sprite::AtlasUv(Vector2 pixels, Atlas::Region& region) const {
+Rect Sprite::AtlasUv(Vector2 pixels, float growthToRest, Atlas::Region& region) const {
     const float longest = std::max(nativeSize.x, nativeSize.y);
     const Vector2 scale = glm::abs(pixels) / nativeSize;
     const int side = Atlas::Bucket(longest * std::max(scale.x, scale.y));
+    const int restingSide = Atlas::Bucket(longest * std::max(scale.x, scale.y) * growthToRest);
     Atlas::PaintAnywhere anywhere;
     if (svg) {
         anywhere = [this](int at) {
             return Atlas::Sketch{PaintedSize(at), {}, [file = svg, at] { return Rasterise(*file, at); }};
         };
     }
-    region = Subsystem<Atlas>().Find(
+    Atlas& atlas = Subsystem<Atlas>();
+    if (restingSide != side) atlas.Expect({InstanceId()}, restingSide, anywhere);
+    region = atlas.Find(
         {InstanceId()}, side, [&](int at) { return Paint(at); }, anywhere);
 
     // The bitmap is rounded up to whole pixels at its right and its bottom.
@@ -113,9 +116,10 @@ Rect Sprite::AtlasUv(Vector2 pixels, Atlas::Region& region) const {
     return {{region.uv.position.x, region.uv.Max().y - exact.y}, exact};
 }
 
-void Sprite::ForEachPart(Vector2 pixels, const std::function<void(const Rect& share, const Rect& uv)>& part) const {
+void Sprite::ForEachPart(Vector2 pixels, const std::function<void(const Rect& share, const Rect& uv)>& part,
+                         float growthToRest) const {
     Atlas::Region region;
-    const Rect uv = AtlasUv(pixels, region);
+    const Rect uv = AtlasUv(pixels, growthToRest, region);
     if (!region.coverage) return part({{0, 0}, {1, 1}}, uv);
 
     // In pixels of the atlas, from the picture's lower left corner, above the rows that rounding added below it.

@@ -28,11 +28,13 @@ public:
     /// The size that `Paint` gives: the longest side as asked, the other in proportion, rounded up.
     glm::ivec2 PaintedSize(int longestSide) const;
 
-    /// Where it lies in the `Atlas`, sharp when the whole picture covers that many pixels. Only while drawing.
-    Rect AtlasUv(Vector2 pixels) const;
+    /// Where it lies in the `Atlas`, sharp when the whole picture covers that many pixels. `growthToRest` is how many
+    /// times larger it will be drawn once it comes to rest, where it is then to be sharp at once. Only while drawing.
+    Rect AtlasUv(Vector2 pixels, float growthToRest = 1) const;
     /// The parts of the picture that hold anything, each by its share of the whole and where it lies in the `Atlas`:
     /// the whole picture, or for a large and sparse one the runs of its filled squares.
-    void ForEachPart(Vector2 pixels, const std::function<void(const Rect& share, const Rect& uv)>& part) const;
+    void ForEachPart(Vector2 pixels, const std::function<void(const Rect& share, const Rect& uv)>& part,
+                     float growthToRest = 1) const;
 
 protected:
     explicit Sprite(Vector2 size) : nativeSize(size) {}
@@ -40,7 +42,7 @@ protected:
 private:
     void ReadFile(const std::filesystem::path& file) override;
     /// Also gives the region, to be asked for anew each frame.
-    Rect AtlasUv(Vector2 pixels, Atlas::Region& region) const;
+    Rect AtlasUv(Vector2 pixels, float growthToRest, Atlas::Region& region) const;
 
     /// Of a sprite read from a file, which it is painted from alone, on any thread.
     std::shared_ptr<const std::string> svg;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
+#include "engine/core/engine_local.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
@@ -16,6 +18,29 @@ struct Pose {
     Quaternion Rotation() const { return local ? object.LocalRotation() : object.Rotation(); }
     void Set(Vector3 position) const { local ? object.SetLocalPosition(position) : object.SetPosition(position); }
     void Set(Quaternion rotation) const { local ? object.SetLocalRotation(rotation) : object.SetRotation(rotation); }
+};
+
+/// The scale that each object's running scale tween ends on, and which tween that is.
+EngineLocal<std::unordered_map<const SceneObject*, std::pair<const Motion*, Vector3>>> scalesAtEnd;
+
+class Grow final : public Motion {
+public:
+    Grow(SceneObject& grown, Vector3 end) : object(grown), to(end) {}
+    ~Grow() override {
+        const auto told = scalesAtEnd->find(&object);
+        if (told != scalesAtEnd->end() && told->second.first == this) scalesAtEnd->erase(told);
+    }
+
+    float Begin() override {
+        from = object.LocalScale();
+        if (onePass) (*scalesAtEnd)[&object] = {this, to};
+        return glm::length(to - from);
+    }
+    void Apply(float progress) override { object.SetLocalScale(progress == 1 ? to : Math::Mix(from, to, progress)); }
+
+private:
+    SceneObject& object;
+    Vector3 from, to;
 };
 
 class Turn final : public Motion {
@@ -151,9 +176,14 @@ Tween LocalMove(const Referable* owner, SceneObject& object, Vector3 to, float s
 }
 
 Tween Scale(const Referable* owner, SceneObject& object, Vector3 to, float seconds) {
-    const auto get = [&object] { return object.LocalScale(); };
-    const auto set = [&object](Vector3 scale) { object.SetLocalScale(scale); };
-    return To(owner, object, get, set, to, seconds);
+    return Start(owner, object, std::make_unique<Grow>(object, to), seconds);
+}
+
+std::optional<Vector3> ScaleAtEnd(const SceneObject& object) {
+    if (scalesAtEnd->empty()) return std::nullopt;
+    const auto told = scalesAtEnd->find(&object);
+    if (told == scalesAtEnd->end()) return std::nullopt;
+    return told->second.second;
 }
 
 Tween Rotate(const Referable* owner, SceneObject& object, Quaternion to, float seconds) {

@@ -31,6 +31,7 @@ public:
 
     void Begin() {
         if (std::exchange(begun, true) || !motion) return;
+        motion->onePass = loops <= 1 && !nested;
         const float distance = motion->Begin();
         if (speedBased) duration = duration > 0 ? distance / duration : 0;
     }

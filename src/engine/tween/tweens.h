@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ public:
     virtual void Apply(float progress) = 0;
 
     bool backwards = false;  ///< The loop being applied is a yo-yo's way back.
+    bool onePass = true;     ///< It ends where its one pass ends, neither looping nor nested in a sequence.
 };
 
 enum class RotateMode {
@@ -46,6 +48,9 @@ int Count();
 Tween Move(const Referable* owner, SceneObject& object, Vector3 to, float seconds);
 Tween LocalMove(const Referable* owner, SceneObject& object, Vector3 to, float seconds);
 Tween Scale(const Referable* owner, SceneObject& object, Vector3 to, float seconds);
+/// The local scale that a running `Scale` of the object will leave it at, so that what is drawn at a size can be
+/// readied at the size it will rest at. None while nothing scales it, or while what does loops or is in a sequence.
+std::optional<Vector3> ScaleAtEnd(const SceneObject& object);
 Tween Rotate(const Referable* owner, SceneObject& object, Quaternion to, float seconds);
 Tween Rotate(const Referable* owner, SceneObject& object, Vector3 angles, float seconds,
              RotateMode mode = RotateMode::Shortest);

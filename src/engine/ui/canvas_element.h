@@ -8,6 +8,8 @@ struct CanvasState {
     Rect clip;  ///< Pixels.
     int sortOrder = 0;
     bool blocksRaycasts = true;
+    /// How many times larger it will be drawn once the scale tweens under way have ended.
+    float growthToRest = 1;
 };
 
 /// A component whose object also carries a `RectTransform`.

@@ -33,8 +33,10 @@ CanvasPainter::CanvasPainter() : program(VertexShader, FragmentShader) {
     Subsystem<Atlas>().OnFull.Subscribe(this, &CanvasPainter::Flush);
 }
 
-void CanvasPainter::Place(const Matrix& toScreen, Color color, const Rect& clipTo, std::span<const Rect> hiddenBy) {
+void CanvasPainter::Place(const Matrix& toScreen, Color color, const Rect& clipTo, std::span<const Rect> hiddenBy,
+                          float growthToRest) {
     transform = toScreen;
+    growth = growthToRest;
     tint = color;
     clip = clipTo;
     hidden = hiddenBy;

@@ -18,8 +18,11 @@ public:
 
     /// Sets the space, the tint and the clip, in pixels, of the quads that follow, and the rectangles in front of them
     /// that will hide them wholly. They must outlive the quads.
-    void Place(const Matrix& toScreen, Color color, const Rect& clipTo, std::span<const Rect> hiddenBy = {});
+    /// `growthToRest`: how many times larger they will be once what scales them comes to rest.
+    void Place(const Matrix& toScreen, Color color, const Rect& clipTo, std::span<const Rect> hiddenBy = {},
+               float growthToRest = 1);
     float PixelsPerUnit() const;
+    float GrowthToRest() const { return growth; }
 
     /// A part of the atlas.
     void Quad(const Rect& area, const Rect& uv, Color color, std::span<const Cut> cuts = {});
@@ -46,6 +49,7 @@ private:
     Matrix transform;
     Color tint;
     Rect clip;
+    float growth = 1;
     std::span<const Rect> hidden;
     std::vector<Rect> parts, uncovered;  ///< Of the quad in hand, kept from one to the next.
 };

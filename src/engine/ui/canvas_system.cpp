@@ -5,6 +5,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/world_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/camera_view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_painter.h"
@@ -27,6 +28,11 @@ void MoveToEnd(std::vector<Ref<T>>& list, T& element) {
 }
 
 void Collect(const SceneObject& object, CanvasState state, std::vector<ShownGraphic>& shown) {
+    if (const std::optional<Vector3> end = Tweens::ScaleAtEnd(object)) {
+        const Vector3 now = glm::abs(object.LocalScale());
+        const float across = std::max(now.x, now.y);
+        if (across > 0) state.growthToRest *= std::max(std::abs(end->x), std::abs(end->y)) / across;
+    }
     const size_t firstOwn = shown.size();
     for (const auto& component : object.Components()) {
         auto* element = dynamic_cast<CanvasElement*>(component.get());
@@ -143,7 +149,7 @@ void CanvasSystem::Draw() {
         const auto& [graphic, state] = shown[i];
         if (!MayShow(shown[i])) continue;
         painter->Place(graphic->Object().WorldMatrix(), state.tint, state.clip,
-                       std::span{hidden}.first(hiddenInFront[i]));
+                       std::span{hidden}.first(hiddenInFront[i]), state.growthToRest);
         if (painter->PixelsPerUnit() > 0.001f) graphic->Paint(*painter);
     }
     painter->Flush();

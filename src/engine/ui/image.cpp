@@ -34,7 +34,7 @@ void PaintSliced(CanvasPainter& painter, const Sprite& sprite, const Rect& area,
                  Cuts cuts) {
     const float scale = SliceScale(sprite, area, borderScale);
     const Vector2 native = sprite.NativeSize();
-    const Rect uv = sprite.AtlasUv(native * scale * painter.PixelsPerUnit());
+    const Rect uv = sprite.AtlasUv(native * scale * painter.PixelsPerUnit(), painter.GrowthToRest());
     const Vector4 border = sprite.Border();
     const Vector2 low{border[0], border[1]}, high{border[2], border[3]};
     const Lines at = SliceLines(sprite, area, scale);
@@ -84,10 +84,11 @@ void Image::Paint(CanvasPainter& painter) const {
         if (!sprite) {
             painter.Quad(area, {Atlas::White(), {}}, GetColor(), cuts);
         } else if (sprite->Border() == Vector4{}) {
-            sprite->ForEachPart(area.size * painter.PixelsPerUnit(), [&](const Rect& share, const Rect& uv) {
+            const auto quad = [&](const Rect& share, const Rect& uv) {
                 painter.Quad({area.position + share.position * area.size, share.size * area.size}, uv, GetColor(),
                              cuts);
-            });
+            };
+            sprite->ForEachPart(area.size * painter.PixelsPerUnit(), quad, painter.GrowthToRest());
         } else {
             PaintSliced(painter, *sprite, area, borderScale, GetColor(), cuts);
         }

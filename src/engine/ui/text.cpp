@@ -68,11 +68,17 @@ void Text::Paint(CanvasPainter& painter) const {
 
     if (shadow != 0) {
         const Vector2 below = origin - Vector2(0, shadow * lines.fontSize);
-        Font::Paint(lines, paint, painter.PixelsPerUnit(), [&](const Rect& glyph, const Rect& uv, Color) {
-            painter.Quad({below + glyph.position, glyph.size}, uv, outlineColor.WithAlpha(GetColor().a));
-        });
+        Font::Paint(
+            lines, paint, painter.PixelsPerUnit(),
+            [&](const Rect& glyph, const Rect& uv, Color) {
+                painter.Quad({below + glyph.position, glyph.size}, uv, outlineColor.WithAlpha(GetColor().a));
+            },
+            painter.GrowthToRest());
     }
-    Font::Paint(lines, paint, painter.PixelsPerUnit(), [&](const Rect& glyph, const Rect& uv, Color color) {
-        painter.Quad({origin + glyph.position, glyph.size}, uv, color);
-    });
+    Font::Paint(
+        lines, paint, painter.PixelsPerUnit(),
+        [&](const Rect& glyph, const Rect& uv, Color color) {
+            painter.Quad({origin + glyph.position, glyph.size}, uv, color);
+        },
+        painter.GrowthToRest());
 }

@@ -232,7 +232,8 @@ TEST_F(Sprites, NeededAtOnceArePaintedSideBySideAndWrittenInBeforeTheyAreDrawn) 
         std::unique_lock lock{meeting->guard};
         ++meeting->painting;
         meeting->arrival.notify_all();
-        meeting->met |= meeting->arrival.wait_for(lock, std::chrono::seconds(5),
+        // Long enough for a busy machine to start every thread; one after another, they never meet.
+        meeting->met |= meeting->arrival.wait_for(lock, std::chrono::seconds(30),
                                                   [&] { return meeting->painting == Atlas::Painters; });
         Bitmap bitmap{size};
         for (int i = 0; i < size.x * size.y; ++i) bitmap.pixels.emplace_back(item * 50, i % size.x, i / size.x, 255);
@@ -382,11 +383,21 @@ TEST_F(Lettering, ReadsTagsAndMarksWhatIsNotUtf8) {
 }
 
 TEST_F(Lettering, ManyUnclosedTagsAreLaidOutInTimeThatGrowsWithThem) {
-    std::string openings;
-    for (int i = 0; i < 400'000; ++i) openings += "<color=";
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(Font::Layout(openings, 10).glyphs.size(), openings.size());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds{4});
+    // The quickest of a few tries at two sizes eight times apart, the try that a busy machine disturbed least. In
+    // linear time the larger takes some nine times as long; were each opening to look to the end, over thirty times.
+    const auto seconds = [](int openings) {
+        std::string text;
+        for (int i = 0; i < openings; ++i) text += "<color=";
+        std::chrono::duration<double> quickest{1e9};
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const auto started = std::chrono::steady_clock::now();
+            EXPECT_EQ(Font::Layout(text, 10).glyphs.size(), text.size());
+            quickest = std::min<std::chrono::duration<double>>(quickest, std::chrono::steady_clock::now() - started);
+        }
+        return quickest.count();
+    };
+    const double small = seconds(20'000), large = seconds(160'000);
+    EXPECT_LT(large, small * 20) << small << " s, then " << large << " s";
 }
 
 TEST_F(Lettering, WrapsAtSpacesAndAlignsItsLines) {

@@ -2,6 +2,7 @@
 #include "engine/render/draw_stats.h"
 #include "engine/render/primitive.h"
 #include "engine/render/sprite.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/camera_view.h"
 #include "engine/ui/text.h"
 #include "support/stage.h"
@@ -121,6 +122,28 @@ TEST_F(CanvasDrawing, TextShrinksIntoItsRectangleWhateverItHolds) {
     }
     EXPECT_NEAR(left, 55, 6);
     EXPECT_NEAR(right, 145, 7);
+}
+
+TEST_F(CanvasDrawing, WhatAScaleTweenBringsToRestIsSharpInItsFirstFrameAtRest) {
+    // A popup's opening: lettering with and without an outline, and a sprite, overshooting on their way to rest. At
+    // rest each is drawn at one of the sizes that the atlas paints, and the overshoot takes it to the next.
+    Show(R"({name: Panel, RectTransform: {size: 200}, children: [
+        {RectTransform: {position: [0, 70], size: [200, 60]}, Text: {text: Sharp, fontSize: 48, outline: 0.09}},
+        {RectTransform: {position: [0, 20], size: [200, 40]}, Text: {text: plain words, fontSize: 32}},
+        {RectTransform: {position: [0, -50], size: 128}, Image: {sprite: Sprites/Icons/Star}}]})");
+    SceneObject& panel = Find("Panel");
+    panel.SetLocalScale(Vector3{0.7f});
+    const Tween opening = Tweens::Scale(this, panel, Vector3{1}, 0.25f).SetEase(Ease::OutBack);
+    GlSurface::Picture atRest;
+    for (int frame = 0; opening.IsActive() && frame < 60; ++frame) {
+        Step();
+        atRest = Shot();
+    }
+    ASSERT_FALSE(opening.IsActive());
+    for (int frame = 0; frame < 12; ++frame) {
+        Step();
+        ASSERT_EQ(Shot().pixels, atRest.pixels) << "at rest, and still painted anew " << frame + 1 << " frames later";
+    }
 }
 
 }  // namespace
