@@ -1,12 +1,10 @@
 #include "engine/content/resource_store.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/content/class_registry.h"
 #include "engine/content/object_builder.h"
 #include "engine/content/resources.h"
 #include "engine/content/substitution.h"
+#include "engine/content/text_file.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_graph.h"
 
@@ -15,11 +13,7 @@ const ClassRegistry& Classes() { return *Engine::Current().Options().classes; }
 }  // namespace
 
 Value ReadYamlFile(const std::filesystem::path& file, const std::string& name) {
-    std::ifstream stream{file, std::ios::binary};
-    if (!stream) throw ContentError({}, name, "cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Value::ParseYaml(text.str(), name);
+    return Value::ParseYaml(ReadTextFile(file, name), name);
 }
 
 Value ResourceStore::Document(const std::string& path) {
