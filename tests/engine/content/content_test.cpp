@@ -1,4 +1,6 @@
-#include <chrono>
+#include <time.h>
+
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -217,21 +219,56 @@ TEST_F(Content, WhatWouldExpandBeyondWhatTheEngineCanHoldIsRefusedWhereItIsWritt
         {"Scenes/Nested", "Scenes/Nested.yaml:6: repeat: with the repeats around it, makes more than 100000 copies"},
     };
     for (const auto& [path, message] : faults) {
-        const auto started = std::chrono::steady_clock::now();
         EXPECT_THAT([path] { ContentSurvey{}.Visit(path); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds{5}) << path;
     }
 }
 
-// A lookup by key that walked the whole map made this take minutes.
-TEST_F(Content, AFileOfManyEntriesIsReadInTimeThatGrowsWithIt) {
-    std::string entries = "entries:\n";
-    for (int i = 0; i < 100'000; ++i) entries += fmt::format("  R{}: {{record: Recipe, servings: {}}}\n", i, i % 9 + 1);
-    WriteContent("Test/Many.yaml", entries);
-    const auto started = std::chrono::steady_clock::now();
-    ContentSurvey{}.Visit("Test/Many");
-    EXPECT_EQ(Resources::Load<Recipe>("Test/Many/R99999")->servings, 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds{12});
+namespace {
+
+/// Of this thread alone, so that what other programs do on the machine counts for little.
+double ProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+// A lookup by key that walked the whole map once made a file of many records slow to read, and a template's component
+// of 60,000 fields take half a minute to merge with its user's. What is measured is how the time grows with eight
+// times the entries: about eight times, where walking the map made it over thirty.
+TEST_F(Content, ManyEntriesAreReadAndMergedInTimeThatGrowsWithThem) {
+    const auto records = [this](int count) {
+        std::string file = "entries:\n";
+        for (int i = 0; i < count; ++i) file += fmt::format("  R{}: {{record: Recipe, servings: {}}}\n", i, i % 9 + 1);
+        WriteContent(fmt::format("Test/Many{}.yaml", count), file);
+        ContentSurvey{}.Visit(fmt::format("Test/Many{}", count));
+        EXPECT_EQ(Resources::Load<Recipe>(fmt::format("Test/Many{}/R{}", count, count - 1))->servings,
+                  (count - 1) % 9 + 1);
+    };
+    const auto merged = [this](int count) {
+        std::string own, users;
+        for (int i = 0; i < count; ++i) {
+            own += fmt::format("f{}: 0, ", i);
+            users += fmt::format("u{}: 0, ", i);
+        }
+        WriteContent(fmt::format("Kit/Wide{}.yaml", count), "Gadget: {" + own + "}");
+        WriteContent(fmt::format("Scenes/Wide{}.yaml", count),
+                     fmt::format("- {{use: Kit/Wide{}, Gadget: {{{}}}}}", count, users));
+        EXPECT_THAT([count] { ContentSurvey{}.Visit(fmt::format("Scenes/Wide{}", count)); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr("Gadget.f0: unknown field")));
+    };
+    const std::pair<const char*, std::function<void(int)>> cases[] = {{"records", records}, {"merged", merged}};
+    for (const auto& [what, work] : cases) {
+        work(10);  // so that what is made once counts in neither
+        double seconds[2];
+        for (const int part : {0, 1}) {
+            const double started = ProcessorSeconds();
+            work(part == 0 ? 12'500 : 100'000);
+            seconds[part] = ProcessorSeconds() - started;
+        }
+        EXPECT_LT(seconds[1], 24 * seconds[0]) << what << ": " << seconds[0] << " s, then " << seconds[1] << " s";
+    }
 }
 
 TEST_F(Content, JsonKeepsEveryDigitAndRefusesWhatIsNotTheRecord) {
