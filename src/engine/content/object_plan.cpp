@@ -10,9 +10,6 @@
 
 namespace {
 
-/// Of one scene or template, with all that it uses and repeats.
-constexpr int MostObjects = 50'000;
-
 struct PlanFields : ObjectPlan {
     static void Describe(Fields<PlanFields>& fields) {
         fields.Add("name", &ObjectPlan::name);
@@ -36,14 +33,9 @@ class Planner {
 public:
     ObjectPlan Plan(const Value& object) {
         if (!object.IsMap()) throw ContentError(object.Where(), "", "expected an object");
-        // Named at the outermost use, where the author can mend it.
-        if (++planned > MostObjects) {
-            const auto written =
-                std::ranges::find_if(uses, [](const Value& use) { return use.Where().file != nullptr; });
-            if (written == uses.end()) throw ContentError(object.Where(), "", "makes more than 50000 objects");
-            throw ContentError(written->Where(), "use", "makes more than 50000 objects");
-        }
         const Value* use = object.Find("use");
+        // A template's root is counted where it is written, so that an object that uses one counts once.
+        if (!use) budget.Spend(Budget::Objects, 1, object, "");
         Value parameters;
         ObjectPlan plan = use ? Use(*use, object, parameters) : ObjectPlan{};
         Apply(plan, object, parameters);
@@ -63,16 +55,23 @@ public:
         parameters = document["params"];
         for (const auto& [name, fallback] : parameters.Entries()) {
             const Value* given = user.Find(name);
-            names.emplace_back(name, given ? *given : Substitute(fallback, names));
+            names.emplace_back(name, given ? *given : Substitute(fallback, names, budget));
         }
 
         inUse.push_back(path.Text());
-        uses.push_back(path);
-        ObjectPlan plan = Plan(Substitute(Without(document, "params"), names));
-        uses.pop_back();
+        const bool outermost = !budget.outermostUse && path.Where().file;
+        if (outermost) budget.outermostUse = &path;
+        ObjectPlan plan = Plan(Substitute(Without(document, "params"), names, budget));
+        if (outermost) budget.outermostUse = nullptr;
         inUse.pop_back();
         if (!document.Find("name")) plan.name = path.Text().substr(path.Text().find_last_of('/') + 1);
         return plan;
+    }
+
+    /// A scene's list, with its own `let` and repeats.
+    Value Substituted(const Value& document) {
+        Names names;
+        return Substitute(document, names, budget);
     }
 
 private:
@@ -136,9 +135,8 @@ private:
         throw ContentError(changes.Where(), "override", "the template has no \"" + std::string{name} + "\"");
     }
 
+    Budget budget;
     std::vector<std::string> inUse;
-    std::vector<Value> uses;  ///< The `use` of each template in `inUse`.
-    int planned = 0;
 };
 
 }  // namespace
@@ -152,10 +150,9 @@ ObjectPlan ObjectPlan::OfTemplate(const std::string& path) {
 
 std::vector<ObjectPlan> ObjectPlan::OfScene(const Value& document) {
     if (!document.IsList()) throw ContentError(document.Where(), "", "a scene is a list of objects");
-    Names names;
-    const Value objects = Substitute(document, names);
-    std::vector<ObjectPlan> plans;
     Planner planner;
+    const Value objects = planner.Substituted(document);
+    std::vector<ObjectPlan> plans;
     for (const Value& object : objects.Items()) plans.push_back(planner.Plan(object));
     return plans;
 }

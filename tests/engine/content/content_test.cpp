@@ -199,30 +199,6 @@ TEST_F(Content, AListOfReferencesHoldsNoneOnlyWhereItsFieldAllows) {
     EXPECT_TRUE(!slots[0] && slots[1] && !slots[2]);
 }
 
-TEST_F(Content, WhatWouldExpandBeyondWhatTheEngineCanHoldIsRefusedWhereItIsWritten) {
-    // Forty templates that each use the next twice, used by nothing.
-    for (int i = 0; i < 40; ++i) {
-        WriteContent(
-            fmt::format("Kit/Chain/T{}.yaml", i),
-            fmt::format("name: T{}\nchildren:\n  - use: Kit/Chain/T{}\n  - use: Kit/Chain/T{}\n", i, i + 1, i + 1));
-    }
-    WriteContent("Kit/Chain/T40.yaml", "name: End");
-    WriteContent("Scenes/Nested.yaml", R"(
-- children:
-    - repeat: 1000
-      children:
-        - repeat: 1000
-          children: [{repeat: 1000}]
-)");
-    const std::pair<const char*, const char*> faults[] = {
-        {"Kit/Chain/T0", "Kit/Chain/T0.yaml:3: use: makes more than 50000 objects"},
-        {"Scenes/Nested", "Scenes/Nested.yaml:6: repeat: with the repeats around it, makes more than 100000 copies"},
-    };
-    for (const auto& [path, message] : faults) {
-        EXPECT_THAT([path] { ContentSurvey{}.Visit(path); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
-    }
-}
-
 namespace {
 
 /// Of this thread alone, so that what other programs do on the machine counts for little.

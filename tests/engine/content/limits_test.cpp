@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "engine/content/settings.h"
 #include "engine/content/survey.h"
 #include "support/stage.h"
@@ -11,9 +13,70 @@ using testing::HasSubstr;
 namespace {
 
 /// Content written to bring in more than the engine can hold, and refused before it is made.
-class ContentLimits : public Stage {};
+class ContentLimits : public Stage {
+protected:
+    static int CountObjects(const SceneObject& root) {
+        int objects = 1;
+        for (const SceneObject* child : root.Children()) objects += CountObjects(*child);
+        return objects;
+    }
+};
 
 }  // namespace
+
+TEST_F(ContentLimits, WhatWouldExpandBeyondWhatTheEngineCanHoldIsRefusedWhereItIsWritten) {
+    // Forty templates that each use the next twice, used by nothing.
+    for (int i = 0; i < 40; ++i) {
+        WriteContent(
+            fmt::format("Kit/Chain/T{}.yaml", i),
+            fmt::format("name: T{}\nchildren:\n  - use: Kit/Chain/T{}\n  - use: Kit/Chain/T{}\n", i, i + 1, i + 1));
+    }
+    WriteContent("Kit/Chain/T40.yaml", "name: End");
+    WriteContent("Scenes/Nested.yaml", R"(
+- children:
+    - repeat: 1000
+      children:
+        - repeat: 1000
+          children: [{repeat: 1000}]
+)");
+    // Each use is well within the budget, and eleven of them are not.
+    WriteContent("Kit/Ribbon.yaml", "MeshRenderer: {parts: [{repeat: 10000, at: [$i, 0, 0]}]}");
+    std::string ribbons;
+    for (int i = 0; i < 11; ++i) ribbons += fmt::format("- {{use: Kit/Ribbon, at: [0, 0, {}]}}\n", i);
+    WriteContent("Scenes/Ribbons.yaml", ribbons);
+    // Names that each double the one before, as text and as lists.
+    std::string texts = "name: Texts\nlet:\n  a0: abc\n", lists = "name: Lists\nlet:\n  a0: [1, 2]\n";
+    for (int i = 1; i <= 30; ++i) {
+        texts += fmt::format("  a{}: \"${{a{}}}${{a{}}}\"\n", i, i - 1, i - 1);
+        lists += fmt::format("  a{}: [$a{}, $a{}]\n", i, i - 1, i - 1);
+    }
+    WriteContent("Kit/Texts.yaml", texts);
+    WriteContent("Kit/Lists.yaml", lists);
+
+    const std::pair<const char*, const char*> faults[] = {
+        {"Kit/Chain/T0", "Kit/Chain/T0.yaml:3: use: with what comes before it, makes more than 50000 objects"},
+        {"Scenes/Nested", "Scenes/Nested.yaml:6: repeat: with what comes before it, makes more than 100000 copies"},
+        {"Scenes/Ribbons", "Scenes/Ribbons.yaml:11: use: with what comes before it, makes more than 100000 copies"},
+        {"Kit/Texts",
+         "Kit/Texts.yaml:24: ${a20}${a20}: with what comes before it, makes more than 8388608 bytes of text"},
+        {"Kit/Lists", "Kit/Lists.yaml:20: $a16: with what comes before it, makes more than 1000000 values"},
+    };
+    for (const auto& [path, message] : faults) {
+        EXPECT_THAT([path] { ContentSurvey{}.Visit(path); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
+    }
+}
+
+TEST_F(ContentLimits, AnObjectThatUsesATemplateCountsOnceTowardsTheObjects) {
+    WriteContent("Kit/One.yaml", "name: One");
+    WriteContent("Scenes/Many.yaml", "- children: [{repeat: 3, children: [{repeat: 9000, use: Kit/One}]}]");
+    int objects = 0;
+    ContentSurvey survey;
+    survey.onObjects = [&objects](const std::string&, std::span<const SceneObject* const> roots) {
+        objects = CountObjects(*roots.front());
+    };
+    survey.Visit("Scenes/Many");
+    EXPECT_EQ(objects, 1 + 3 + 27'000);
+}
 
 TEST_F(ContentLimits, AFileThatIsNoRegularFileOrIsTooLargeIsRefusedNamingIt) {
     const std::filesystem::path pipe = folder.Path() / "pipe.yaml", huge = folder.Path() / "huge.yaml";
