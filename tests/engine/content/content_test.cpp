@@ -106,11 +106,16 @@ TEST_F(Content, EachUseOfATemplateHasItsOwnParametersOverridesAndReferences) {
   size: [2, 8, 6]
   Gadget: {peer: Stairs}
   override: {Top: {Gadget: false, tag: Summit}, Step 0: false}
+- {use: Kit/Test/Stairs, name: Bare, override: {Top: {Gadget: false}, Step 1: {tag: Loose}}}
 )");
     const Gadget& plain = Get<Gadget>("Stairs");
     const Gadget& tall = Get<Gadget>("Tall");
     EXPECT_EQ(plain.part->Position(), Vector3(1, 2, 3));
+    ASSERT_TRUE(plain.part->Get<Gadget>()) << "a use with the same parameters changed another's";
     EXPECT_EQ(plain.part->Get<Gadget>()->peer, &plain);
+    EXPECT_EQ(Find("Stairs").Find("Step 1")->Tag(), "");
+    EXPECT_EQ(Find("Bare").Find("Step 1")->Tag(), "Loose");
+    EXPECT_FALSE(Get<Gadget>("Bare").part->Get<Gadget>());
     EXPECT_EQ(tall.power, 5);
     EXPECT_EQ(tall.peer, &plain);
     EXPECT_EQ(tall.part->Tag(), "Summit");
