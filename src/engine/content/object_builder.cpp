@@ -32,8 +32,8 @@ std::unique_ptr<SceneObject> ObjectBuilder::Make(const ObjectPlan& plan, int dep
     entries.push_back({object.get(), &plan, depth});
     indexOf[object.get()] = index;
     byName[plan.name].push_back(index);
-    for (const ObjectPlan& child : plan.children) {
-        object->children.emplace_back(Make(child, depth + 1).release())->parent = object.get();
+    for (const auto& child : plan.children) {
+        object->children.emplace_back(Make(*child, depth + 1).release())->parent = object.get();
     }
     entries[index].end = entries.size();
     return object;

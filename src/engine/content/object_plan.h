@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,24 @@ struct ObjectPlan {
         Value fields;
     };
 
+    /// Keeps each template's plan, once worked out for a set of parameters, for as long as one of these lives, so that
+    /// what is planned meanwhile works it out no more. Each plan keeps them while it is worked out.
+    class Keeping {
+    public:
+        Keeping();
+        ~Keeping();
+        Keeping(const Keeping&) = delete;
+        Keeping& operator=(const Keeping&) = delete;
+    };
+
     /// From an object whose `$names` are already substituted.
     static ObjectPlan Of(const Value& object);
     /// From the template at that path, with its parameters at their defaults.
     static ObjectPlan OfTemplate(const std::string& path);
     /// From a scene file's list.
     static std::vector<ObjectPlan> OfScene(const Value& document);
+    /// How often a template has been worked out for a set of parameters since the engine started.
+    static int TemplatesWorkedOut();
 
     std::string name = "Object";
     std::string tag;
@@ -31,5 +44,6 @@ struct ObjectPlan {
     bool active = true;
     bool isStatic = false;
     std::vector<Part> components;
-    std::vector<ObjectPlan> children;
+    /// Shared by the plans that use one template with the same parameters, and copied before one of them changes it.
+    std::vector<std::shared_ptr<ObjectPlan>> children;
 };

@@ -1,25 +1,25 @@
 #include "engine/content/resource_store.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/content/class_registry.h"
 #include "engine/content/object_builder.h"
 #include "engine/content/resources.h"
 #include "engine/content/substitution.h"
+#include "engine/content/text_file.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_graph.h"
 
 namespace {
+
+/// The bases of one record, far more than any needs (the shipped data uses none); beyond them it is taken to use
+/// itself.
+constexpr int MostRecordBases = 32;
+
 const ClassRegistry& Classes() { return *Engine::Current().Options().classes; }
+
 }  // namespace
 
 Value ReadYamlFile(const std::filesystem::path& file, const std::string& name) {
-    std::ifstream stream{file, std::ios::binary};
-    if (!stream) throw ContentError({}, name, "cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Value::ParseYaml(text.str(), name);
+    return Value::ParseYaml(ReadTextFile(file, name), name);
 }
 
 Value ResourceStore::Document(const std::string& path) {
@@ -37,23 +37,35 @@ Value ResourceStore::Document(const std::string& path) {
 Value ResourceStore::WithBases(const Value& record, int depth) {
     const Value* use = record.Find("use");
     if (!use) return record;
-    if (depth > 32) throw ContentError(use->Where(), "use", use->Text() + " uses itself");
-    const Value base = Document(use->Text());
-    if (!base.IsMap()) throw ContentError(use->Where(), "use", "nothing is called \"" + use->Text() + "\"");
-
+    if (depth > MostRecordBases) throw ContentError(use->Where(), "use", use->Text() + " uses itself");
     std::vector<Value::Entry> own = record.Entries();
     std::erase_if(own, [](const Value::Entry& entry) { return entry.first == "use"; });
-    return WithBases(base, depth + 1).MergedWith(Value::OfMap(std::move(own), record.Where()));
+    return WithBases(Base(*use), depth + 1).MergedWith(Value::OfMap(std::move(own), record.Where()));
+}
+
+Value ResourceStore::Base(const Value& use) {
+    const Value base = Document(use.Text());
+    if (!base.IsMap()) throw ContentError(use.Where(), "use", "nothing is called \"" + use.Text() + "\"");
+    return base;
 }
 
 const ClassInfo* ResourceStore::RecordClass(const Value& document) {
-    const Value name = WithBases(document)["record"];
-    if (name.IsNull()) return nullptr;
-    const ClassInfo* info = Classes().Find(name.Text());
-    if (!info || info->isComponent || !info->extension.empty()) {
-        throw ContentError(name.Where(), "record", "unknown record class \"" + name.Text() + "\"");
+    // A record's own `record` comes before its bases'. A longer chain of bases is no record's but a template's.
+    Value base = document;
+    for (int depth = 0; depth <= MostRecordBases; ++depth) {
+        if (const Value* name = base.Find("record")) {
+            if (name->IsNull()) return nullptr;
+            const ClassInfo* info = Classes().Find(name->Text());
+            if (!info || info->isComponent || !info->extension.empty()) {
+                throw ContentError(name->Where(), "record", "unknown record class \"" + name->Text() + "\"");
+            }
+            return info;
+        }
+        const Value* use = base.Find("use");
+        if (!use) return nullptr;
+        base = Base(*use);
     }
-    return info;
+    return nullptr;
 }
 
 std::vector<ObjectPlan> ResourceStore::ScenePlans(const std::string& path) {

@@ -38,6 +38,8 @@ public:
 
 private:
     Value WithBases(const Value& record, int depth = 0);
+    /// What a `use` names, which must be a map.
+    Value Base(const Value& use);
     /// `cached` is set before the fields are read, so that records can refer to each other.
     void MakeRecord(const Value& record, const ClassInfo& info, const std::string& path, Asset*& cached);
     Asset& MakeAsset(const ClassInfo& info, const std::string& path);

@@ -3,20 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/content/arithmetic.h"
 
 namespace {
 
+/// Of one repeat: a row far longer than any level needs.
 constexpr int MostRepeats = 10'000;
-/// Of all the repeats of one substitution together, however they nest.
-constexpr int MostCopies = 100'000;
-
-/// The copies that repeats have made so far.
-struct Budget {
-    int copies = 0;
-};
 
 Value SubstituteWithin(const Value& value, Names& names, Budget& budget);
+
+/// Every node once for each place that it takes, so that a value that a name brings in twice counts twice.
+void SpendOn(const Value& value, Budget& budget, const Value& at, std::string_view field) {
+    budget.Spend(Budget::Values, 1, at, field);
+    budget.Spend(Budget::TextBytes, static_cast<int64_t>(value.Text().size()), at, field);
+    for (const Value& item : value.Items()) SpendOn(item, budget, at, field);
+    for (const auto& [key, item] : value.Entries()) {
+        budget.Spend(Budget::TextBytes, static_cast<int64_t>(key.size()), at, field);
+        SpendOn(item, budget, at, field);
+    }
+}
 
 Value Interpolate(const Value& value, const Names& names) {
     std::string result;
@@ -44,6 +51,7 @@ Value SubstituteText(const Value& value, const Names& names) {
 }
 
 Value SubstituteMap(const Value& map, Names& names, Budget& budget, bool repeated) {
+    budget.Spend(Budget::Values, 1, map, "");
     const size_t outerNames = names.size();
     const Value let = map["let"];
     for (const auto& [name, value] : let.Entries()) names.emplace_back(name, SubstituteWithin(value, names, budget));
@@ -52,6 +60,7 @@ Value SubstituteMap(const Value& map, Names& names, Budget& budget, bool repeate
     bool changed = repeated || !let.IsNull();
     for (const auto& [key, value] : map.Entries()) {
         if (key == "let" || (repeated && key == "repeat")) continue;
+        budget.Spend(Budget::TextBytes, static_cast<int64_t>(key.size()), map, "");
         changed |=
             entries.emplace_back(key, SubstituteWithin(value, names, budget)).second.Identity() != value.Identity();
     }
@@ -65,16 +74,14 @@ int RepeatCount(const Value& repeat, Names& names, Budget& budget) {
     // Arithmetic may leave a whole count a hair off.
     const double rounded = std::round(count.Number());
     if (!count.IsNumber() || std::abs(count.Number() - rounded) > 1e-6 || rounded < 0 || rounded > MostRepeats) {
-        throw ContentError(repeat.Where(), "repeat", "expected a whole count from 0 to 10000");
+        throw ContentError(repeat.Where(), "repeat", fmt::format("expected a whole count from 0 to {}", MostRepeats));
     }
-    budget.copies += static_cast<int>(rounded);
-    if (budget.copies > MostCopies) {
-        throw ContentError(repeat.Where(), "repeat", "with the repeats around it, makes more than 100000 copies");
-    }
+    budget.Spend(Budget::Copies, static_cast<int64_t>(rounded), repeat, "repeat");
     return static_cast<int>(rounded);
 }
 
 Value SubstituteList(const Value& list, Names& names, Budget& budget) {
+    budget.Spend(Budget::Values, 1, list, "");
     std::vector<Value> items;
     bool changed = false;
     for (const Value& item : list.Items()) {
@@ -94,14 +101,33 @@ Value SubstituteList(const Value& list, Names& names, Budget& budget) {
 }
 
 Value SubstituteWithin(const Value& value, Names& names, Budget& budget) {
-    if (value.IsText()) return SubstituteText(value, names);
     if (value.IsList()) return SubstituteList(value, names, budget);
-    return value.IsMap() ? SubstituteMap(value, names, budget, false) : value;
+    if (value.IsMap()) return SubstituteMap(value, names, budget, false);
+    const Value result = value.IsText() ? SubstituteText(value, names) : value;
+    SpendOn(result, budget, value, result.Identity() == value.Identity() ? "" : value.Text());
+    return result;
 }
 
 }  // namespace
 
+int64_t Budget::Most(Measure measure) {
+    static constexpr std::array<int64_t, Measures> most{MostObjects, MostCopies, MostValues, MostTextBytes};
+    return most[measure];
+}
+
+void Budget::Refuse(const Value& at, std::string_view field, std::string_view problem) const {
+    if (outermostUse) throw ContentError(outermostUse->Where(), "use", problem);
+    throw ContentError(at.Where(), field, problem);
+}
+
+void Budget::Overspent(Measure measure, const Value& at, std::string_view field) const {
+    static constexpr std::array<std::string_view, Measures> units{"objects", "copies", "values", "bytes of text"};
+    Refuse(at, field, fmt::format("with what comes before it, makes more than {} {}", Most(measure), units[measure]));
+}
+
+Value Substitute(const Value& value, Names& names, Budget& budget) { return SubstituteWithin(value, names, budget); }
+
 Value Substitute(const Value& value, Names& names) {
     Budget budget;
-    return SubstituteWithin(value, names, budget);
+    return Substitute(value, names, budget);
 }

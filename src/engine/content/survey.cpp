@@ -8,6 +8,8 @@
 #include "engine/core/engine.h"
 
 void ContentSurvey::Run() const {
+    // Templates are checked alone as well as where they are used: each is worked out once.
+    const ObjectPlan::Keeping keeping;
     Settings::Tree();
     std::set<std::string> paths;
     for (const std::filesystem::path& root : Engine::Current().Options().contentRoots) {
@@ -22,6 +24,7 @@ void ContentSurvey::Run() const {
 }
 
 void ContentSurvey::Visit(const std::string& path) const {
+    const ObjectPlan::Keeping keeping;
     ResourceStore& store = Subsystem<ResourceStore>();
     const Value document = store.Document(path);
     if (const Value* entries = document.Find("entries")) {

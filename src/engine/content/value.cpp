@@ -1,6 +1,7 @@
 #include "engine/content/value.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -95,12 +96,15 @@ Value Value::operator[](std::string_view key) const {
 Value Value::MergedWith(const Value& overrides) const {
     if (!IsMap() || !overrides.IsMap()) return overrides;
     std::vector<Entry> merged = Entries();
+    // By key, to the first entry so called; the keys live in the two maps, which do not change.
+    std::unordered_map<std::string_view, size_t> positions;
+    for (size_t i = merged.size(); i-- > 0;) positions[Entries()[i].first] = i;
     for (const auto& [key, value] : overrides.Entries()) {
-        const auto existing = std::ranges::find(merged, key, &Entry::first);
-        if (existing == merged.end()) {
+        const auto [position, added] = positions.try_emplace(key, merged.size());
+        if (added) {
             merged.emplace_back(key, value);
         } else {
-            existing->second = existing->second.MergedWith(value);
+            merged[position->second].second = merged[position->second].second.MergedWith(value);
         }
     }
     return OfMap(std::move(merged), overrides.Where());

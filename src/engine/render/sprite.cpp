@@ -1,10 +1,10 @@
 #include "engine/render/sprite.h"
 
-#include <fstream>
 #include <sstream>
 
 #include <SDL_image.h>
 
+#include "engine/content/text_file.h"
 #include "engine/content/value.h"
 #include "engine/core/engine.h"
 #include "engine/render/sdl_surface.h"
@@ -60,9 +60,7 @@ bool IsOpaqueInTheMiddle(const std::string& svg, Vector2 nativeSize, Vector4 bor
 
 void Sprite::ReadFile(const std::filesystem::path& file) {
     const SourceLine where{std::make_shared<const std::string>(file.string()), 1};
-    std::ostringstream text;
-    text << std::ifstream{file}.rdbuf();
-    svg = std::make_shared<const std::string>(text.str());
+    svg = std::make_shared<const std::string>(ReadTextFile(file, file.string()));
 
     const size_t start = svg->find("<svg");
     if (start == svg->npos || svg->find("</svg>", start) == svg->npos) {

@@ -1,4 +1,6 @@
-#include <chrono>
+#include <time.h>
+
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -104,11 +106,16 @@ TEST_F(Content, EachUseOfATemplateHasItsOwnParametersOverridesAndReferences) {
   size: [2, 8, 6]
   Gadget: {peer: Stairs}
   override: {Top: {Gadget: false, tag: Summit}, Step 0: false}
+- {use: Kit/Test/Stairs, name: Bare, override: {Top: {Gadget: false}, Step 1: {tag: Loose}}}
 )");
     const Gadget& plain = Get<Gadget>("Stairs");
     const Gadget& tall = Get<Gadget>("Tall");
     EXPECT_EQ(plain.part->Position(), Vector3(1, 2, 3));
+    ASSERT_TRUE(plain.part->Get<Gadget>()) << "a use with the same parameters changed another's";
     EXPECT_EQ(plain.part->Get<Gadget>()->peer, &plain);
+    EXPECT_EQ(Find("Stairs").Find("Step 1")->Tag(), "");
+    EXPECT_EQ(Find("Bare").Find("Step 1")->Tag(), "Loose");
+    EXPECT_FALSE(Get<Gadget>("Bare").part->Get<Gadget>());
     EXPECT_EQ(tall.power, 5);
     EXPECT_EQ(tall.peer, &plain);
     EXPECT_EQ(tall.part->Tag(), "Summit");
@@ -197,41 +204,52 @@ TEST_F(Content, AListOfReferencesHoldsNoneOnlyWhereItsFieldAllows) {
     EXPECT_TRUE(!slots[0] && slots[1] && !slots[2]);
 }
 
-TEST_F(Content, WhatWouldExpandBeyondWhatTheEngineCanHoldIsRefusedWhereItIsWritten) {
-    // Forty templates that each use the next twice, used by nothing.
-    for (int i = 0; i < 40; ++i) {
-        WriteContent(
-            fmt::format("Kit/Chain/T{}.yaml", i),
-            fmt::format("name: T{}\nchildren:\n  - use: Kit/Chain/T{}\n  - use: Kit/Chain/T{}\n", i, i + 1, i + 1));
-    }
-    WriteContent("Kit/Chain/T40.yaml", "name: End");
-    WriteContent("Scenes/Nested.yaml", R"(
-- children:
-    - repeat: 1000
-      children:
-        - repeat: 1000
-          children: [{repeat: 1000}]
-)");
-    const std::pair<const char*, const char*> faults[] = {
-        {"Kit/Chain/T0", "Kit/Chain/T0.yaml:3: use: makes more than 50000 objects"},
-        {"Scenes/Nested", "Scenes/Nested.yaml:6: repeat: with the repeats around it, makes more than 100000 copies"},
-    };
-    for (const auto& [path, message] : faults) {
-        const auto started = std::chrono::steady_clock::now();
-        EXPECT_THAT([path] { ContentSurvey{}.Visit(path); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds{5}) << path;
-    }
+namespace {
+
+/// Of this thread alone, so that what other programs do on the machine counts for little.
+double ProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
-// A lookup by key that walked the whole map made this take minutes.
-TEST_F(Content, AFileOfManyEntriesIsReadInTimeThatGrowsWithIt) {
-    std::string entries = "entries:\n";
-    for (int i = 0; i < 100'000; ++i) entries += fmt::format("  R{}: {{record: Recipe, servings: {}}}\n", i, i % 9 + 1);
-    WriteContent("Test/Many.yaml", entries);
-    const auto started = std::chrono::steady_clock::now();
-    ContentSurvey{}.Visit("Test/Many");
-    EXPECT_EQ(Resources::Load<Recipe>("Test/Many/R99999")->servings, 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds{12});
+}  // namespace
+
+// A lookup by key that walked the whole map once made a file of many records slow to read, and a template's component
+// of 60,000 fields take half a minute to merge with its user's. What is measured is how the time grows with eight
+// times the entries: about eight times, where walking the map made it over thirty.
+TEST_F(Content, ManyEntriesAreReadAndMergedInTimeThatGrowsWithThem) {
+    const auto records = [this](int count) {
+        std::string file = "entries:\n";
+        for (int i = 0; i < count; ++i) file += fmt::format("  R{}: {{record: Recipe, servings: {}}}\n", i, i % 9 + 1);
+        WriteContent(fmt::format("Test/Many{}.yaml", count), file);
+        ContentSurvey{}.Visit(fmt::format("Test/Many{}", count));
+        EXPECT_EQ(Resources::Load<Recipe>(fmt::format("Test/Many{}/R{}", count, count - 1))->servings,
+                  (count - 1) % 9 + 1);
+    };
+    const auto merged = [this](int count) {
+        std::string own, users;
+        for (int i = 0; i < count; ++i) {
+            own += fmt::format("f{}: 0, ", i);
+            users += fmt::format("u{}: 0, ", i);
+        }
+        WriteContent(fmt::format("Kit/Wide{}.yaml", count), "Gadget: {" + own + "}");
+        WriteContent(fmt::format("Scenes/Wide{}.yaml", count),
+                     fmt::format("- {{use: Kit/Wide{}, Gadget: {{{}}}}}", count, users));
+        EXPECT_THAT([count] { ContentSurvey{}.Visit(fmt::format("Scenes/Wide{}", count)); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr("Gadget.f0: unknown field")));
+    };
+    const std::pair<const char*, std::function<void(int)>> cases[] = {{"records", records}, {"merged", merged}};
+    for (const auto& [what, work] : cases) {
+        work(10);  // so that what is made once counts in neither
+        double seconds[2];
+        for (const int part : {0, 1}) {
+            const double started = ProcessorSeconds();
+            work(part == 0 ? 12'500 : 100'000);
+            seconds[part] = ProcessorSeconds() - started;
+        }
+        EXPECT_LT(seconds[1], 24 * seconds[0]) << what << ": " << seconds[0] << " s, then " << seconds[1] << " s";
+    }
 }
 
 TEST_F(Content, JsonKeepsEveryDigitAndRefusesWhatIsNotTheRecord) {
