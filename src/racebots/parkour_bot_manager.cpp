@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/platform/input.h"
 #include "framework/core/list_extension.h"
+#include "racebots/in_view.h"
 #include "racebots/parkour_area.h"
 #include "racebots/parkour_bot.h"
 
@@ -29,6 +30,8 @@ void ParkourBotManager::OnUpdate() {
     CheckCreateBot();
     if (Input::WasPressed(Key::B)) CreateCurrentStageBot(1);
 }
+
+void ParkourBotManager::OnLateUpdate() { ShowNames(createdBots); }
 
 void ParkourBotManager::CheckCreateBot() {
     if (!CanCreateBot()) return;

@@ -47,6 +47,11 @@ entries:
     static void AddWorldsAreas() {
         for (NPBot::ParkourArea* area : Scene::FindAll<NPBot::ParkourArea>()) areas().AddArea(*area);
     }
+    static std::string Straights(int count) {
+        std::string all;
+        for (int number = 0; number < count; ++number) all += Straight(number);
+        return all;
+    }
     static NPBot::ParkourBotManager& race() { return *NPBot::ParkourBotManager::Ins(); }
     static NPBot::ParkourAreaManager& areas() { return *NPBot::ParkourAreaManager::Ins(); }
     /// Empty for one in the pool, which has given back its model.

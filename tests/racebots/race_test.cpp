@@ -18,11 +18,6 @@ namespace {
 
 class Race : public RaceStage {
 protected:
-    static std::string Straights(int count) {
-        std::string all;
-        for (int number = 0; number < count; ++number) all += Straight(number);
-        return all;
-    }
     static std::string TextOf(const Component& row, const std::string& name) {
         const SceneObject& label = *row.Object().Find(name);
         return label.ActiveSelf() ? label.Get<Text>()->GetText() : "";
