@@ -8,14 +8,21 @@
 #include "engine/core/time.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/flat_renderers.h"
+#include "framework/core/list_extension.h"
 #include "player/player.h"
 #include "player/player_mover.h"
+#include "racebots/area_parts.h"
 #include "racebots/parkour_bot.h"
 #include "world/flow/gameplay_manager.h"
 
 namespace NPBot {
 
 namespace {
+
+bool IsInView(const Camera& camera, Vector3 point, float reach) {
+    const Vector3 seen = camera.WorldToViewportPoint(point);
+    return seen.z > 0 && seen.z < reach && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+}
 
 /// The screen's rectangle round the player's body; none when the camera is in it or it is not wholly ahead.
 std::optional<Rect> PlayerRect(const Camera& camera) {
@@ -35,6 +42,27 @@ std::optional<Rect> PlayerRect(const Camera& camera) {
 }
 
 }  // namespace
+
+std::vector<SceneObject*> StartPoints(const AreaPointGroup& group) {
+    std::vector<SceneObject*> clear, unseen;
+    const Camera* camera = Camera::Main();
+    for (SceneObject* point : group.Points) {
+        if (!camera) {
+            clear.push_back(point);
+        } else if (glm::distance(point->Position(), camera->Object().Position()) >= ClearOfCamera) {
+            clear.push_back(point);
+            if (!IsInView(*camera, point->Position(), ClearInView)) unseen.push_back(point);
+        }
+    }
+    return unseen.empty() ? clear : unseen;
+}
+
+SceneObject* PickStartPoint(const AreaPointGroup& group) {
+    if (SceneObject* point = LumoExtension::ListExtension::RandomElement(StartPoints(group))) return point;
+    const Vector3 eye = Camera::Main()->Object().Position();
+    return *std::ranges::max_element(group.Points, {},
+                                     [&](const SceneObject* point) { return glm::distance(point->Position(), eye); });
+}
 
 void ShowNames(const std::vector<Ref<ParkourBot>>& bots) {
     const Camera* camera = Camera::Main();

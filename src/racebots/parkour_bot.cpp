@@ -117,7 +117,7 @@ void ParkourBot::StartNewArea(bool init) {
     }
     if (init) {
         StopOffMeshLink();
-        controller->SetPosition(CurrentPointGroup->GetRandomPoint()->Position());
+        controller->SetPosition(PickStartPoint(*CurrentPointGroup)->Position());
         Object().SetRotation(CurrentPointGroup->Object().Rotation());
     }
     SetUpNextGroup();

@@ -37,7 +37,10 @@ void ParkourBotManager::CheckCreateBot() {
     if (!CanCreateBot()) return;
     const AreaIndex index = GetIndex();
     // It would leave as it joined, and the next would follow in every frame, each with its two toasts.
-    if (ParkourAreaManager::Ins()->SkipsAll(index)) return;
+    const ParkourArea* start = ParkourAreaManager::Ins()->FirstRun(index);
+    if (!start) return;
+    // It would appear before the camera's eyes; it joins once the camera has moved on.
+    if (StartPoints(*start->FirstPointGroup).empty()) return;
     const ParkourBot& bot = CreateBot(index);
     if (std::ssize(createdBots) >= minBotNum) OnConnectNotify.Raise(bot.Profile().Name, true);
 }

@@ -84,4 +84,45 @@ TEST_F(RunnersInView, NamesThatWouldCoverEachOtherOrThePlayerFadeTheFartherOut) 
     }
 }
 
+TEST_F(RunnersInView, OneWaitsToJoinWhileTheCameraStandsAtItsStart) {
+    BootRace(Straights(8));
+    std::set<const ParkourBot*> seen;
+    int joined = 0;
+    const auto watch = [&](float seconds) {
+        for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
+            Step();
+            for (const ParkourBot* bot : race().GetActiveBots()) {
+                if (!seen.insert(bot).second) continue;
+                ++joined;
+                EXPECT_GE(FromEye(bot->Object().Position()), ClearOfCamera) << testing::PrintToString(Position());
+            }
+        }
+    };
+    // The camera stands just before the first start line, and a few runners join at the next.
+    Place({100, 0, 4.5f});
+    Step();
+    race().IsOn = true;
+    watch(1);
+    EXPECT_GT(joined, 0);
+    for (const ParkourBot* bot : race().GetActiveBots()) EXPECT_EQ(bot->Profile().Stage(), 1);
+
+    race().ClearBots();
+    seen.clear();
+    joined = 0;
+    Place({100, 0, 16});
+    watch(1);
+    EXPECT_EQ(joined, 3);
+}
+
+TEST_F(RunnersInView, OneJoinsOutOfTheCamerasViewWhereItCan) {
+    // Its start has a point before the camera and one behind it.
+    BootRace(Area(0, "ParkourArea: {FirstPointGroup: Start}",
+                  "{name: Start, AreaPointGroup: {Points: [Ahead, Behind]}},"
+                  "{name: Ahead, at: [0, 0, 6]}, {name: Behind, at: [0, 0, -8]}") +
+             Area(1));
+    Place({100, 0, 4});
+    Step();
+    for (int bot = 0; bot < 6; ++bot) EXPECT_NEAR(race().CreateBot({0, 1}).Object().Position().z, -8, 0.5f);
+}
+
 }  // namespace
