@@ -2,6 +2,8 @@
 
 #include "engine/content/resources.h"
 #include "engine/render/primitive.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "player/character/character_graphic.h"
 #include "player/player_health.h"
@@ -26,6 +28,25 @@ TEST_F(Hud, EachHintStaysUntilItsControlIsUsed) {
     Finger(TouchEvent::Kind::Down, {700, 400});
     for (float x : {720.0f, 740.0f}) Finger(TouchEvent::Kind::Move, {x, 400});
     EXPECT_FALSE(Shows("CameraHint"));
+}
+
+TEST_F(Hud, TheLookHintKeepsClearOfTheButtonsBesideItAsItsFingerSwipes) {
+    // Design units between a part of the hint and a button, so that neither reads as part of the other.
+    constexpr float Clearance = 24;
+    Boot();
+    const SceneObject& hint = *First<PlayGUIC_VKT>().Object().Find("CameraHint");
+    const float pixels = Clearance * First<PlayGUIC_VKT>().MainCanvas().ScaleFactor();
+    for (int frame = 0; frame < 2 * framesPerSecond; ++frame) {
+        Step();
+        for (const Graphic* part : hint.GetAllInChildren<Graphic>()) {
+            const Rect shown = part->GetRectTransform().ScreenRect();
+            for (const Button* button : First<PlayGUIC_VKT>().Object().GetAllInChildren<Button>()) {
+                const Rect other = button->GetRectTransform().ScreenRect();
+                const Vector2 gap = glm::max(shown.position - other.Max(), other.position - shown.Max());
+                ASSERT_GE(std::max(gap.x, gap.y), pixels) << part->Object().Name() << " by " << button->Object().Name();
+            }
+        }
+    }
 }
 
 TEST_F(Hud, ItsHintsDoNotShowThroughAPopupThatFadesInAndComeBackAfterIt) {
