@@ -6,7 +6,6 @@
 #include "framework/core/list_extension.h"
 #include "racebots/parkour_area.h"
 #include "racebots/parkour_bot_manager.h"
-#include "world/flow/check_point.h"
 #include "world/flow/check_point_manager.h"
 #include "world/flow/gameplay_manager.h"
 #include "world/flow/world_loader.h"
@@ -19,27 +18,23 @@ void JumperBotManager_VKT::OnStart() { StartRoutine(IEInit()); }
 Routine JumperBotManager_VKT::IEInit() {
     co_await Wait::Until([] { return DataManagerC_VKT::Ins()->IsLoaded(); });
     Init();
-    UpdateProgress();
 }
 
 void JumperBotManager_VKT::Init() {
     playerProfile = {"", 0, true};
     ParkourBotManager::Ins()->Initialize(playerProfile);
-    CheckPoint_VKT::OnReachRoom.Subscribe(this, [this](RoomData_VKT&) { ChangeStandingLand(); });
+    GameplayManager_VKT::OnEnterRoom.Subscribe(this, &JumperBotManager_VKT::ChangeStandingLand);
     WorldLoaderC_VKT::OnLoadWorldStart.Subscribe(this, &JumperBotManager_VKT::OnLoadWorldStart);
     WorldLoaderC_VKT::OnLoadedNewWorld.Subscribe(this, [this](ChapterData_VKT&) { OnLoadWorldComplete(); });
     GameplayManager_VKT::OnInitMap.Subscribe(this, &JumperBotManager_VKT::OnInitMap);
 }
 
-// Stages number the areas of the world that is raced, and a world played again is not the last unlocked one.
-void JumperBotManager_VKT::UpdateProgress() {
-    const ChapterData_VKT* world = WorldLoaderC_VKT::Ins()->CurrentWorld();
-    playerProfile.SetStage(world ? world->GetLastUnlockedRoomIndex()
-                                 : DataManagerC_VKT::Ins()->Worlds->GetLastUnlockedStageIndex());
-}
-
-void JumperBotManager_VKT::ChangeStandingLand() {
-    UpdateProgress();
+// Stages number the areas of the world that is raced, which is the room's; the rooms before it need not be reached.
+// Coming back to the same room is no new arrival, which would rank the player behind those who came since.
+void JumperBotManager_VKT::ChangeStandingLand(RoomData_VKT& room) {
+    const int stage = std::max(0, room.World->GetIndex(room));
+    if (stage == playerProfile.Stage()) return;
+    playerProfile.SetStage(stage);
     ParkourBotManager::Ins()->UpdateConfigs();
 }
 
@@ -53,9 +48,8 @@ void JumperBotManager_VKT::OnInitMap(CheckPointManagerC_VKT& manager) {
     ParkourAreaManager::Ins()->SetArea(manager.parkourAreas);
 }
 
-// The player is among another world's rooms now, whose first is unlocked from the start and so never reached.
+// The player has been placed in the new world by now, and has its stage there.
 void JumperBotManager_VKT::OnLoadWorldComplete() {
-    UpdateProgress();
     ParkourBotManager::Ins()->IsOn = true;
     ParkourAreaManager::Ins()->FirstAreaIndex = 0;
 }

@@ -7,6 +7,7 @@
 #include "racebots/race_data.h"
 
 class CheckPointManagerC_VKT;
+class RoomData_VKT;
 class ShopData_VKT;
 class SkinData_VKT;
 
@@ -21,8 +22,7 @@ private:
     void OnStart() override;
     Routine IEInit();
     void Init();
-    void UpdateProgress();
-    void ChangeStandingLand();
+    void ChangeStandingLand(RoomData_VKT& room);
     void OnLoadWorldStart();
     void OnInitMap(CheckPointManagerC_VKT& manager);
     void OnLoadWorldComplete();

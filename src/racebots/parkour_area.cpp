@@ -77,11 +77,11 @@ AreaIndex ParkourAreaManager::CalculateIndex(int playerStage, const BotStartConf
     return {start, end};
 }
 
-bool ParkourAreaManager::SkipsAll(AreaIndex index) const {
+ParkourArea* ParkourAreaManager::FirstRun(AreaIndex index) const {
     for (int stage = index.Start; stage < index.End; ++stage) {
-        if (const ParkourArea* area = GetArea(stage); area && !area->Skip) return false;
+        if (ParkourArea* area = GetArea(stage); area && !area->Skip) return area;
     }
-    return true;
+    return nullptr;
 }
 
 AreaIndex ParkourAreaManager::ClampIndex(AreaIndex index) const {

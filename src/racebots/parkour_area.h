@@ -61,8 +61,8 @@ public:
     /// The start may lie before the first area.
     AreaIndex CalculateIndex(int playerStage, const BotStartConfig& startConfig) const;
     AreaIndex ClampIndex(AreaIndex index) const;
-    /// Whether a runner with that range would pass over every area of it.
-    bool SkipsAll(AreaIndex index) const;
+    /// The first area of the range that a runner does not pass over, where it appears; none if it passes over all.
+    ParkourArea* FirstRun(AreaIndex index) const;
     AreaIndex TestFullIndex() const { return {FirstAreaIndex, LastAreaIndex()}; }
 
     void ClearAreas() { areas.clear(); }

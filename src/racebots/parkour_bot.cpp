@@ -8,6 +8,7 @@
 #include "racebots/agent_controller.h"
 #include "racebots/area_parts.h"
 #include "racebots/bot_states.h"
+#include "racebots/in_view.h"
 #include "racebots/parkour_area.h"
 #include "racebots/parkour_bot_manager.h"
 
@@ -54,6 +55,10 @@ void ParkourBot::Connect(AreaIndex index, bool test) {
     moveTarget = nullptr;
     ResetDelayer();
     GetNewName();
+    // Its name fades in, unless it would cover another's.
+    Color unseen = nameText->GetColor();
+    unseen.a = 0;
+    nameText->SetColor(unseen);
     StartNewArea(true);
     controller->Active(true);
     stateMachine.ChangeState<MoveState>();
@@ -112,7 +117,7 @@ void ParkourBot::StartNewArea(bool init) {
     }
     if (init) {
         StopOffMeshLink();
-        controller->SetPosition(CurrentPointGroup->GetRandomPoint()->Position());
+        controller->SetPosition(PickStartPoint(*CurrentPointGroup)->Position());
         Object().SetRotation(CurrentPointGroup->Object().Rotation());
     }
     SetUpNextGroup();

@@ -52,6 +52,7 @@ public:
     virtual void Revive();
 
     const ProfileData& Profile() const { return profile; }
+    WorldText& NameText() const { return *nameText; }
     const ParkourBotConfig& Config() const { return *config; }
     AgentController& Controller() const { return *controller; }
     bool IsConnected() const { return isConnected; }

@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/platform/input.h"
 #include "framework/core/list_extension.h"
+#include "racebots/in_view.h"
 #include "racebots/parkour_area.h"
 #include "racebots/parkour_bot.h"
 
@@ -30,11 +31,16 @@ void ParkourBotManager::OnUpdate() {
     if (Input::WasPressed(Key::B)) CreateCurrentStageBot(1);
 }
 
+void ParkourBotManager::OnLateUpdate() { ShowNames(createdBots); }
+
 void ParkourBotManager::CheckCreateBot() {
     if (!CanCreateBot()) return;
     const AreaIndex index = GetIndex();
     // It would leave as it joined, and the next would follow in every frame, each with its two toasts.
-    if (ParkourAreaManager::Ins()->SkipsAll(index)) return;
+    const ParkourArea* start = ParkourAreaManager::Ins()->FirstRun(index);
+    if (!start) return;
+    // It would appear before the camera's eyes; it joins once the camera has moved on.
+    if (StartPoints(*start->FirstPointGroup).empty()) return;
     const ParkourBot& bot = CreateBot(index);
     if (std::ssize(createdBots) >= minBotNum) OnConnectNotify.Raise(bot.Profile().Name, true);
 }

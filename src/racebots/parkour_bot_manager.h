@@ -39,6 +39,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void CheckCreateBot();
     bool CanCreateBot();
     bool HasCourse() const;

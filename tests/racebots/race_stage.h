@@ -7,6 +7,7 @@
 #include "racebots/parkour_area.h"
 #include "racebots/parkour_bot_manager.h"
 #include "support/playground.h"
+#include "world/flow/gameplay_manager.h"
 
 /// The game with race areas that the test writes. No runner joins until the test makes one or switches the race on.
 class RaceStage : public Playground {
@@ -23,7 +24,9 @@ entries:
                                                     chances));
         Boot(objects);
         race().IsOn = false;
-        for (NPBot::ParkourArea* area : Scene::FindAll<NPBot::ParkourArea>()) areas().AddArea(*area);
+        AddWorldsAreas();
+        // The little worlds of this stage leave their areas out of the room list.
+        GameplayManager_VKT::OnInitMap.Subscribe(this, [](CheckPointManagerC_VKT&) { AddWorldsAreas(); });
         NPBot::ParkourBotManager::OnConnectNotify.Subscribe(
             this, [this](const std::string& name, bool joined) { notices.push_back((joined ? "+" : "-") + name); });
     }
@@ -41,6 +44,14 @@ entries:
                     "{use: Kit/Course/Block, at: [0, 0, 15], size: [6, 1, 10]}, " + children);
     }
 
+    static void AddWorldsAreas() {
+        for (NPBot::ParkourArea* area : Scene::FindAll<NPBot::ParkourArea>()) areas().AddArea(*area);
+    }
+    static std::string Straights(int count) {
+        std::string all;
+        for (int number = 0; number < count; ++number) all += Straight(number);
+        return all;
+    }
     static NPBot::ParkourBotManager& race() { return *NPBot::ParkourBotManager::Ins(); }
     static NPBot::ParkourAreaManager& areas() { return *NPBot::ParkourAreaManager::Ins(); }
     /// Empty for one in the pool, which has given back its model.

@@ -18,11 +18,6 @@ namespace {
 
 class Race : public RaceStage {
 protected:
-    static std::string Straights(int count) {
-        std::string all;
-        for (int number = 0; number < count; ++number) all += Straight(number);
-        return all;
-    }
     static std::string TextOf(const Component& row, const std::string& name) {
         const SceneObject& label = *row.Object().Find(name);
         return label.ActiveSelf() ? label.Get<Text>()->GetText() : "";
@@ -49,37 +44,53 @@ TEST_F(Race, FillsUpAnnouncingAllButTheFirstAndEmptiesSilentlyForAnotherWorld) {
     EXPECT_TRUE(notices.empty());
 }
 
-TEST_F(Race, AfterAGateAReplayOrARestartRunnersJoinAtThePlayersNewStage) {
+TEST_F(Race, WhateverTheRoadRunnersJoinAroundTheRoomThatThePlayerIsPlacedIn) {
     WriteWorld("Foundry", Straights(8));
     BootRace(Straights(8));
+    GameplayManager_VKT& game = *GameplayManager_VKT::Ins();
     ChapterData_VKT& harbour = *DataManagerC_VKT::Ins()->Worlds->Datas[0];
     ChapterData_VKT& foundry = *DataManagerC_VKT::Ins()->Worlds->Datas[1];
-    const std::pair<const char*, Callback> roads[] = {
+    const auto go = [&](const char* room) {
+        return [&game, room] { game.Go(*Resources::Load<RoomData_VKT>(std::string("Datas/Rooms/") + room)); };
+    };
+    struct Road {
+        const char* name;
+        Callback take;
+        int stage;
+    };
+    const Road roads[] = {
         {"gate",
          [&] {
              foundry.SetIsUnlocked(true);
              WorldLoaderC_VKT::Ins()->LoadWorld(foundry);
-         }},
+         },
+         0},
         {"replay of an earlier world",
          [&] {
              harbour.SetIsFinished(true);
-             GameplayManager_VKT::Ins()->PlayWorld(harbour);
-         }},
-        {"restart", [] { GameplayManager_VKT::Ins()->RestartGame(); }},
+             game.PlayWorld(harbour);
+         },
+         0},
+        {"restart", [&] { game.RestartGame(); }, 0},
+        {"skip from a chapter's last room to its first", [&] { game.Skip(); }, 0},
+        {"go back to an earlier room", go("Harbour3"), 2},
+        {"go into an unreached room of another world", go("Foundry5"), 4},
     };
-    for (const auto& [road, take] : roads) {
+    for (const auto& [road, take, stage] : roads) {
         SCOPED_TRACE(road);
-        Get<CheckPoint_VKT>("Room 8").OnPlayerEnter(player());
+        game.Go(*game.RoomManager()->GetLastRoom().Data);
+        Step();
         ASSERT_EQ(race().PlayerProfile().Stage(), 7);
+        // Only those who join after the road count.
+        race().IsOn = false;
+        race().ClearBots();
         take();
         ASSERT_TRUE(RegainControl());
-        EXPECT_EQ(race().PlayerProfile().Stage(), 0);
-
-        // The little worlds of this stage leave their areas out of the room list.
-        for (ParkourArea* area : Scene::FindAll<ParkourArea>()) areas().AddArea(*area);
+        race().IsOn = true;
         Play(1);
+        EXPECT_EQ(race().PlayerProfile().Stage(), stage);
         ASSERT_FALSE(race().GetActiveBots().empty());
-        for (const ParkourBot* bot : race().GetActiveBots()) EXPECT_LT(bot->Profile().Stage(), 3);
+        for (const ParkourBot* bot : race().GetActiveBots()) EXPECT_NEAR(bot->Profile().Stage(), stage, 1);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/flat_renderers.h"
 
+#include "engine/camera/camera.h"
 #include "engine/content/fields.h"
+#include "engine/platform/application.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 
@@ -71,6 +73,7 @@ void WorldText::Describe(Fields<WorldText>& fields) {
     fields.Add("wrapWidth", &WorldText::wrapWidth).AtLeast(0);
     fields.Add("outline", &WorldText::outline).Between(0, 0.5);
     fields.Add("outlineColor", &WorldText::outlineColor);
+    fields.Add("maxScreenShare", &WorldText::maxScreenShare).Between(0, 1);
 }
 
 void WorldText::SetText(std::string value) {
@@ -83,8 +86,27 @@ const TextLayout& WorldText::Layout() const {
     return *layout;
 }
 
+float WorldText::ShownScale(float pixelsPerMetre, float pictureHeight) const {
+    const float pixels = fontSize * pixelsPerMetre;
+    return maxScreenShare > 0 && pixels > 0 ? std::min(1.0f, maxScreenShare * pictureHeight / pixels) : 1;
+}
+
+std::optional<Rect> WorldText::ScreenRect(const Camera& camera) const {
+    const Vector3 middle = camera.WorldToScreenPoint(Object().Position());
+    if (middle.z <= 0) return std::nullopt;
+    const SceneObject& eye = camera.Object();
+    const Vector3 across = Object().WorldScale() * Vector3{Extent(), 0};
+    // At the depth of its middle, as the drawing takes it.
+    const float perMetre = camera.WorldToScreenPoint(Object().Position() + eye.Up()).y - middle.y;
+    const Vector2 size = Vector2{across} * perMetre * ShownScale(perMetre * across.y / Extent().y, Screen::Size().y);
+    return Rect{Vector2{middle} - size / 2.0f, size};
+}
+
 void WorldText::DrawQuads(QuadBatch& batch, const View& view) const {
     QuadBatch::Frame frame = FrameIn(view);
+    const float shown = ShownScale(glm::length(frame.up) * view.PixelsPerMetre(view.Depth(frame.origin)), view.size.y);
+    frame.right *= shown;
+    frame.up *= shown;
     const float pixels = std::min(PixelsFor(fontSize, frame, view), SharpestGlyph);
     frame.origin = frame.At(-Extent().x / 2, -Extent().y / 2);
     // A hair less, so that rounding does not tip it into the next size.

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/render/font.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+
+class Camera;
 
 /// An unlit picture in its object's xy plane, centred on it, that reads the right way when seen along +z.
 class FlatRenderer : public Renderer {
@@ -51,13 +54,21 @@ public:
     const std::string& GetText() const { return text; }
     void SetText(std::string value);
     void DrawQuads(QuadBatch& batch, const View& view) const override;
+    /// What it covers of the screen, in pixels from the lower left, when the camera draws the screen and it faces
+    /// the camera, as a billboard does; none unless it is ahead of the camera.
+    std::optional<Rect> ScreenRect(const Camera& camera) const;
 
 private:
     Vector2 Extent() const override { return Layout().size; }
     const TextLayout& Layout() const;
+    /// What its size is shown at, where a metre of it takes that many pixels of a picture that tall.
+    float ShownScale(float pixelsPerMetre, float pictureHeight) const;
 
     std::string text;
     float fontSize = 0.5f;  ///< Metres.
+    /// The most of the picture's height that its font size may take up, so that a label seen close stays a label; 0
+    /// for no bound.
+    float maxScreenShare = 0;
     float wrapWidth = 0;
     float outline = 0.1f;  ///< As a share of the font size.
     Color outlineColor{0.12f, 0.14f, 0.28f};

@@ -11,6 +11,7 @@
 #include "screens/hud/inventory_bars.h"
 #include "screens/hud/inventory_ui.h"
 #include "screens/hud/level_widgets.h"
+#include "screens/hud/play_gui.h"
 #include "screens/hud/player_health_bars.h"
 
 void RegisterHudClasses(ClassRegistry& registry) {
@@ -20,6 +21,6 @@ void RegisterHudClasses(ClassRegistry& registry) {
     registry.Add<CountDownGroup_VKT, TimeCounter_VKT, TextCountdown_VKT>();
     registry.Add<BoosterButton_VKT, BoosterCountDown_VKT, SkillButton_VKT>();
     registry.Add<TimeDisplay_VKT, JumpUI_VKT, CollectorUI_VKT, StageProgressUI_VKT>();
-    registry.Add<LevelBar_VKT, LevelLocker_VKT>();
+    registry.Add<LevelBar_VKT, LevelLocker_VKT, HudOverlay_VKT>();
     registry.Add<InventoryUI_VKT, InventoryItemUI_VKT, InventoryBar, LimitedInventoryBar>();
 }

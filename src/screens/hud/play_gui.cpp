@@ -2,8 +2,10 @@
 
 #include "data/data_manager.h"
 #include "engine/content/fields.h"
+#include "engine/core/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_element.h"
 #include "framework/gui/gui_controller.h"
 #include "player/character/character_graphic.h"
 #include "player/input/control_position_joy_stick.h"
@@ -104,4 +106,14 @@ void MovingTutorial_VKT::OnStart() {
 
 void MovingTutorial_VKT::OnChangeMovementInput(Vector2 input) {
     if (std::abs(input.x) > StickAtRest || std::abs(input.y) > StickAtRest) Object().SetActive(false);
+}
+
+void HudOverlay_VKT::Describe(Fields<HudOverlay_VKT>& fields) {
+    fields.Add("group", &HudOverlay_VKT::group).Required();
+    fields.Add("timeShow", &HudOverlay_VKT::timeShow).Positive();
+}
+
+void HudOverlay_VKT::OnUpdate() {
+    const bool underPopup = LumoExtension::GUI::BasePopupGUI::HasOpeningPopup();
+    group->SetAlpha(underPopup ? 0 : group->Alpha() + Time::RealDelta() / timeShow);
 }

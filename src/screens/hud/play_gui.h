@@ -4,6 +4,8 @@
 
 #include "framework/gui/base_gui.h"
 
+class CanvasGroup;
+
 /// The HUD. It follows the player's state while it is closed too; the widgets on it look after themselves.
 class PlayGUIC_VKT : public LumoExtension::GUI::BaseGUI {
 public:
@@ -46,4 +48,18 @@ private:
     float time = 1;  ///< Game seconds for one pass.
     Ref<SceneObject> hand;
     std::vector<Ref<SceneObject>> paths;  ///< Siblings of the hand.
+};
+
+/// Holds what is laid over the HUD's controls, such as its hints, and hides it at once while a popup opens, shows or
+/// closes: a popup fades in over several frames, and lettering as bright as a hint's would show through it. It fades
+/// back in once the last popup has gone.
+class HudOverlay_VKT : public Component {
+public:
+    static void Describe(Fields<HudOverlay_VKT>& fields);
+
+private:
+    void OnUpdate() override;
+
+    Ref<CanvasGroup> group;
+    float timeShow = 0.3f;  ///< Real seconds to fade back in.
 };

@@ -54,6 +54,7 @@ void GameplayManager_VKT::OnStart() {
     StartRoutine(IELoadFirstWorld());
     WorldLoaderC_VKT::OnLoadWorldStart.Subscribe(this, [this] { roomToGo = nullptr; });
     WorldLoaderC_VKT::OnLoadedNewWorld.Subscribe(this, [this](ChapterData_VKT&) { GoToWaitingRoom(); });
+    CheckPoint_VKT::OnReachRoom.Subscribe(this, [](RoomData_VKT& room) { OnEnterRoom.Raise(room); });
     if (auto* loading = GUIController::Ins()->Open<API::LoadingGUI>()) {
         loading->SetWait([] { return WorldLoaderC_VKT::Ins()->IsInitialized(); });
         loading->OnClose(WhileAlive(this, [this] { BeginPlay(); }));
@@ -115,13 +116,17 @@ void GameplayManager_VKT::InitMap(CheckPointManagerC_VKT& rooms) {
 
 // While there is no room manager a world is about to start, and that places the player.
 void GameplayManager_VKT::GoToLastRoom() {
-    if (roomManager) player->SetPosition(*roomManager->GetCurrentRoom().StartPoint, true);
+    if (roomManager) PlaceInRoom(roomManager->GetCurrentRoom());
 }
 
 void GameplayManager_VKT::FindRoomToGo(const RoomData_VKT& room) {
     // A later load may have replaced the room's world.
-    if (roomManager && room.World == WorldLoaderC_VKT::Ins()->CurrentWorld())
-        player->SetPosition(*roomManager->GetRoom(room).StartPoint, true);
+    if (roomManager && room.World == WorldLoaderC_VKT::Ins()->CurrentWorld()) PlaceInRoom(roomManager->GetRoom(room));
+}
+
+void GameplayManager_VKT::PlaceInRoom(const CheckPoint_VKT& room) {
+    player->SetPosition(*room.StartPoint, true);
+    OnEnterRoom.Raise(*room.Data);
 }
 
 // Until a load is over, the room manager is the old world's, and a room of the new one would be looked up in it.

@@ -8,6 +8,7 @@
 
 class AudioClip;
 class ChapterData_VKT;
+class CheckPoint_VKT;
 class CheckPointManagerC_VKT;
 class GameConfigs_VKT;
 class Player_VKT;
@@ -67,6 +68,8 @@ public:
     static inline Event<float> OnUpdatePlayTime;
     /// After the player has been placed.
     static inline Event<CheckPointManagerC_VKT&> OnInitMap;
+    /// The room that the player is in from now on: it was placed at the room's start, whatever the road, or reached it.
+    static inline Event<RoomData_VKT&> OnEnterRoom;
     static inline Event<> OnRespawn, OnRestart;
     /// Level objects reset on it, but nothing raises it: it would revive a beaten boss, and shut doors whose keys are
     /// spent.
@@ -79,6 +82,7 @@ private:
     Routine IELoadFirstWorld();
     void BeginPlay();
     void GoToLastRoom();
+    void PlaceInRoom(const CheckPoint_VKT& room);
     void FindRoomToGo(const RoomData_VKT& room);
     void GoToWaitingRoom();
     void AnnounceWipedValues();

@@ -218,6 +218,8 @@ TEST_F(Flow, AGoDuringALoadPlacesThePlayerWhenItIsOverAndTheLastGoWins) {
         {"once its rooms are in", [] { Game().Go(Room("Harbour3")); }, 0.8f, "Harbour4", {-15, 0, 8}},
         {"during a load for no go", [] { Game().PlayWorld(*Room("Foundry1").World); }, 0.3f, "Foundry2", {-15, 0, 0}},
         {"back to the old world", [] { Game().Go(Room("Harbour3")); }, 0.1f, "Foundry6", {-15, 0, 16}},
+        // The first load ends while the second still shows the old world's rooms.
+        {"as the first load ends", [] { Game().Go(Room("Harbour5")); }, 0.7f, "Foundry3", {-15, 0, 4}},
     };
     for (const Case& go : cases) {
         SCOPED_TRACE(go.name);
