@@ -1,13 +1,12 @@
 #include "engine/platform/prefs_file.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <utility>
 
 #include <sqlite3.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/prefs_pages.h"
 
 namespace {
 
@@ -33,12 +32,8 @@ std::string TextAt(sqlite3_stmt* row, int column) {
 std::optional<Prefs::Stored> ValueAt(sqlite3_stmt* row, int column) {
     const int type = sqlite3_column_type(row, column);
     if (type == SQLITE_TEXT) return TextAt(row, column);
-    if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, column))) {
-        return sqlite3_column_int(row, column);
-    }
-    if (type == SQLITE_FLOAT && std::abs(sqlite3_column_double(row, column)) <= std::numeric_limits<float>::max()) {
-        return static_cast<float>(sqlite3_column_double(row, column));
-    }
+    if (type == SQLITE_INTEGER) return PrefsPages::StoredOf(static_cast<int64_t>(sqlite3_column_int64(row, column)));
+    if (type == SQLITE_FLOAT) return PrefsPages::StoredOf(sqlite3_column_double(row, column));
     return std::nullopt;
 }
 
@@ -141,13 +136,17 @@ int PrefsFile::Inspect(bool& written) {
     int result = sqlite3_step(check.get());
     if (result != SQLITE_ROW) return result == SQLITE_DONE ? SQLITE_CORRUPT : result;
     if (TextAt(check.get(), 0) != "ok") return SQLITE_CORRUPT;
+    return InspectSchema(written);
+}
 
+int PrefsFile::InspectSchema(bool& written) const {
     // Another shape of table, a view or a trigger would make writes fail, or lose them. A file that SQLite made but
     // that was never written holds nothing.
     const Statement schema = Prepare(database.get(), "SELECT sql FROM sqlite_schema");
     if (!schema) return sqlite3_errcode(database.get());
     const std::string expected = fmt::format("CREATE TABLE {}", Table);
     written = false;
+    int result;
     while ((result = sqlite3_step(schema.get())) == SQLITE_ROW) {
         if (std::exchange(written, true) || TextAt(schema.get(), 0) != expected) return SQLITE_CORRUPT;
     }
@@ -187,24 +186,36 @@ int PrefsFile::WriteRows(const Prefs::Values& values, const Changes& changes) {
 int PrefsFile::Run(const char* sql) { return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr); }
 
 Prefs::Values PrefsFile::Salvage() const {
-    Prefs::Values rows;
-    if (!database) return rows;
-    // A scan stops at the damage; one from the other end gets the rows beyond it. In a table without a key the later of
-    // two rows was written later.
-    for (const bool laterWins : {true, false}) {
-        const Statement select = Prepare(database.get(), laterWins ? "SELECT key, value FROM prefs"
-                                                                   : "SELECT key, value FROM prefs ORDER BY key DESC");
-        while (select && sqlite3_step(select.get()) == SQLITE_ROW) {
-            if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT) continue;
-            auto value = ValueAt(select.get(), 1);
-            if (!value) continue;
-            if (laterWins) {
-                rows.insert_or_assign(TextAt(select.get(), 0), std::move(*value));
-            } else {
-                rows.emplace(TextAt(select.get(), 0), std::move(*value));
+    Prefs::Values rows, fromPages = PrefsPages::Rows(path, Beside("-wal"));
+    bool isOurs = false;
+    if (database) {
+        // So that a schema that does not add up, such as one of more pages than the file has, is read all the same.
+        sqlite3_db_config(database.get(), SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
+        bool written = false;
+        isOurs = InspectSchema(written) == SQLITE_OK && written;
+        // A scan stops at the damage; one from the other end gets the rows beyond it. In a table without a key the
+        // later of two rows was written later.
+        for (const bool laterWins : {true, false}) {
+            const Statement select =
+                Prepare(database.get(),
+                        laterWins ? "SELECT key, value FROM prefs" : "SELECT key, value FROM prefs ORDER BY key DESC");
+            while (select && sqlite3_step(select.get()) == SQLITE_ROW) {
+                if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT) continue;
+                auto value = ValueAt(select.get(), 1);
+                if (!value) continue;
+                if (laterWins) {
+                    rows.insert_or_assign(TextAt(select.get(), 0), std::move(*value));
+                } else {
+                    rows.emplace(TextAt(select.get(), 0), std::move(*value));
+                }
             }
         }
     }
+    // SQLite reads what is missing from a file cut short as zeros, and may find rows in them: a row of the one table
+    // written here is real only if a whole page holds it.
+    if (isOurs) std::erase_if(rows, [&](const auto& row) { return !fromPages.contains(row.first); });
+    // What SQLite read wins, as it knows which pages are current; then the pages that its tree no longer leads to.
+    rows.merge(fromPages);
     return rows;
 }
 

@@ -45,6 +45,8 @@ private:
     int Load(const char* uriQuery, int flags, const char* setUp, Prefs::Values& values);
     /// SQLite's own check of every page, and of the tables. `written` tells whether the file has ours yet.
     int Inspect(bool& written);
+    /// Corrupt unless the file has the one table written here, or nothing yet. `written` tells which.
+    int InspectSchema(bool& written) const;
     int ReadRows(Prefs::Values& values);
     int WriteRows(const Prefs::Values& values, const Changes& changes);
     int Run(const char* sql);
@@ -52,6 +54,7 @@ private:
     /// As much as the damaged file still gives.
     Prefs::Values Salvage() const;
     bool MoveAside(size_t salvaged);
+    std::filesystem::path Beside(std::string_view suffix) const { return path.string() + std::string{suffix}; }
 
     std::filesystem::path path;
     std::unique_ptr<sqlite3, Closer> database;
