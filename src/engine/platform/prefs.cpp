@@ -14,8 +14,7 @@ namespace {
 
 class PrefsStore : public Referable {
 public:
-    PrefsStore() : file(Engine::Current().Options().dataFolder / "prefs.db"), values(file.Read(changes)) {
-        Commit();  // what was saved from a damaged file, into a new one
+    PrefsStore() : file(Engine::Current().Options().dataFolder / "prefs.db"), values(file.Read()) {
         Engine::Current().On(Phase::Commit).Subscribe(this, &PrefsStore::EndFrame);
         Engine::Current().OnFocusChanged.Subscribe(this, &PrefsStore::OnFocusChanged);
         Engine::Current().OnQuit.Subscribe(this, &PrefsStore::Quit);

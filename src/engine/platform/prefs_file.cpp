@@ -1,6 +1,7 @@
 #include "engine/platform/prefs_file.h"
 
 #include <optional>
+#include <ranges>
 #include <utility>
 
 #include <sqlite3.h>
@@ -53,11 +54,31 @@ std::string SetUp() {
     return fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS {}", Table);
 }
 
+int Run(sqlite3* database, const char* sql) { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr); }
+
+/// Writes each of `keys` as `values` has it, or deletes it when it has none.
+int WriteRows(sqlite3* database, const Prefs::Values& values, const auto& keys) {
+    const Statement put = Prepare(database, "REPLACE INTO prefs VALUES (?, ?)");
+    const Statement remove = Prepare(database, "DELETE FROM prefs WHERE key = ?");
+    if (!put || !remove) return SQLITE_ERROR;
+
+    for (const std::string& key : keys) {
+        const auto entry = values.find(key);
+        sqlite3_stmt* statement = entry == values.end() ? remove.get() : put.get();
+        Bind(statement, 1, key);
+        if (entry != values.end()) std::visit([&](const auto& value) { Bind(statement, 2, value); }, entry->second);
+        sqlite3_step(statement);
+        if (const int result = sqlite3_reset(statement)) return result;
+    }
+    return SQLITE_OK;
+}
+
 }  // namespace
 
 void PrefsFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
-Prefs::Values PrefsFile::Read(Changes& unsaved) {
+Prefs::Values PrefsFile::Read() {
+    FinishSalvage();
     Prefs::Values values;
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) return values;
@@ -82,12 +103,12 @@ Prefs::Values PrefsFile::Read(Changes& unsaved) {
     }
 
     values = Salvage();
-    unreadable = !MoveAside(values.size());
-    if (unreadable) {
-        problem = sqlite3_errstr(result);
-    } else {
-        for (const auto& [key, value] : values) unsaved.keys.insert(key);
-    }
+    // As found: closing must not copy the log into it.
+    if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database.reset();
+    const int written = WriteCopy(values);
+    unreadable = written != SQLITE_OK || !Replace(values.size());
+    if (unreadable) problem = sqlite3_errstr(written != SQLITE_OK ? written : result);
     return values;
 }
 
@@ -95,7 +116,7 @@ bool PrefsFile::Write(const Prefs::Values& values, const Changes& changes) {
     if (unreadable) return false;
     int result = database ? SQLITE_OK : OpenForWriting();
     if (result == SQLITE_OK) result = Run(changes.wiped ? "BEGIN IMMEDIATE; DELETE FROM prefs" : "BEGIN IMMEDIATE");
-    if (result == SQLITE_OK) result = WriteRows(values, changes);
+    if (result == SQLITE_OK) result = WriteRows(database.get(), values, changes.keys);
     if (result == SQLITE_OK) result = Run("COMMIT");
     if (result == SQLITE_OK) return true;
 
@@ -167,23 +188,7 @@ int PrefsFile::ReadRows(Prefs::Values& values) {
     return SQLITE_OK;
 }
 
-int PrefsFile::WriteRows(const Prefs::Values& values, const Changes& changes) {
-    const Statement put = Prepare(database.get(), "REPLACE INTO prefs VALUES (?, ?)");
-    const Statement remove = Prepare(database.get(), "DELETE FROM prefs WHERE key = ?");
-    if (!put || !remove) return SQLITE_ERROR;
-
-    for (const std::string& key : changes.keys) {
-        const auto entry = values.find(key);
-        sqlite3_stmt* statement = entry == values.end() ? remove.get() : put.get();
-        Bind(statement, 1, key);
-        if (entry != values.end()) std::visit([&](const auto& value) { Bind(statement, 2, value); }, entry->second);
-        sqlite3_step(statement);
-        if (const int result = sqlite3_reset(statement)) return result;
-    }
-    return SQLITE_OK;
-}
-
-int PrefsFile::Run(const char* sql) { return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr); }
+int PrefsFile::Run(const char* sql) { return ::Run(database.get(), sql); }
 
 Prefs::Values PrefsFile::Salvage() const {
     Prefs::Values rows, fromPages = PrefsPages::Rows(path, Beside("-wal"));
@@ -219,27 +224,19 @@ Prefs::Values PrefsFile::Salvage() const {
     return rows;
 }
 
-bool PrefsFile::MoveAside(size_t salvaged) {
-    // As found: closing must not copy the log into it.
-    if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    database.reset();
-    std::error_code error;
-    std::string aside = path.string() + ".damaged";
-    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
-        aside = fmt::format("{}.damaged{}", path.string(), copy);
-    }
-    std::filesystem::rename(path, aside, error);
-    if (error) return false;
-
-    // Left behind, its log would be replayed into the new file.
-    std::filesystem::rename(path.string() + "-wal", aside + "-wal", error);
-    if (salvaged == 0) {
-        Log::Warning("The save file is damaged. It is kept as {}, and the game starts afresh.", aside);
-    } else {
-        Log::Warning(
-            "The save file is damaged. It is kept as {}, and the game goes on in a new one with what could "
-            "still be read from it: {} value{}.",
-            aside, salvaged, salvaged == 1 ? "" : "s");
-    }
-    return true;
+int PrefsFile::WriteCopy(const Prefs::Values& values) {
+    const std::filesystem::path copy = Beside(".salvage");
+    std::error_code ignored;
+    std::filesystem::remove(copy, ignored);
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open_v2(UriOf(copy).c_str(), &opened,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, Closer> writing{opened};
+    // No log: until the copy has taken the damaged file's place, it counts for nothing, whole or not.
+    const std::string setUp =
+        fmt::format("PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL; CREATE TABLE {}; BEGIN", Table);
+    if (result == SQLITE_OK) result = ::Run(opened, setUp.c_str());
+    if (result == SQLITE_OK) result = WriteRows(opened, values, std::views::keys(values));
+    if (result == SQLITE_OK) result = ::Run(opened, "COMMIT");
+    return result;
 }

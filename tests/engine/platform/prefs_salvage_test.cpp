@@ -1,8 +1,14 @@
+#include <csignal>
 #include <fstream>
+#include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <sqlite3.h>
 
 #include "engine/platform/prefs.h"
+#include "engine/platform/prefs_file.h"
 #include "support/stage.h"
 
 using namespace testing;
@@ -82,6 +88,33 @@ protected:
     struct Overloaded : F... {
         using F::operator()...;
     };
+
+    static std::string Bytes(const std::filesystem::path& file) {
+        std::ostringstream text;
+        text << std::ifstream{file, std::ios::binary}.rdbuf();
+        return text.str();
+    }
+    static void Write(const std::filesystem::path& file, const std::string& bytes) {
+        std::ofstream{file, std::ios::binary} << bytes;
+    }
+
+    /// Salvages the save in a process of its own, which is killed as soon as the salvage has taken that step.
+    void SalvageAndBeKilledAfter(PrefsFile::SalvageStep step) {
+        engine.reset();
+        const pid_t child = fork();
+        if (child == 0) {
+            Relaunch();
+            PrefsFile file{File(), [step](PrefsFile::SalvageStep done) {
+                               if (done == step) raise(SIGKILL);
+                           }};
+            file.Read();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "the salvage did not take its step";
+        Relaunch();
+    }
 };
 
 TEST_F(DamagedSaves, GiveBackEveryRowOfTheirWholePages) {
@@ -126,6 +159,61 @@ TEST_F(DamagedSaves, GiveBackEveryRowOfTheirWholePages) {
         EXPECT_LE(Prefs::All().size(), damage.most);
         EXPECT_THAT(log, ElementsAre(HasSubstr("kept as " + File(".damaged").string())));
     }
+}
+
+TEST_F(DamagedSaves, ASalvageCutShortAtAnyStepIsFinishedByTheNextStart) {
+    // Saved, then more in the log that a kill leaves, while the root page in the file is lost.
+    const Prefs::Values saved = Rows(400);
+    Save(saved);
+    const int64_t root = Ask("SELECT rootpage FROM sqlite_schema WHERE name = 'prefs'");
+    Relaunch();
+    Prefs::SetInt("~late", 1);
+    Prefs::SetString("~later", "in the log");
+    Step();
+    const std::string logged = Bytes(File("-wal"));
+    engine.reset();
+    ASSERT_FALSE(logged.empty());
+    ZeroPage(root);
+    const std::string damaged = Bytes(File());
+
+    const auto restore = [&] {
+        engine.reset();
+        std::filesystem::remove_all(options.dataFolder);
+        std::filesystem::create_directories(options.dataFolder);
+        Write(File(), damaged);
+        Write(File("-wal"), logged);
+    };
+    restore();
+    Relaunch();
+    const Prefs::Values readable = Prefs::All();
+    EXPECT_GT(readable.size(), saved.size() * 9 / 10);
+    EXPECT_EQ(Prefs::GetString("~later"), "in the log");
+
+    using enum PrefsFile::SalvageStep;
+    const std::pair<const char*, PrefsFile::SalvageStep> steps[] = {{"the copy written", Written},
+                                                                    {"the damaged file aside", DamagedAside},
+                                                                    {"its log aside", LogAside},
+                                                                    {"the copy in place", InPlace}};
+    for (const auto& [killedAfter, step] : steps) {
+        SCOPED_TRACE(killedAfter);
+        restore();
+        SalvageAndBeKilledAfter(step);
+        EXPECT_EQ(Prefs::All(), readable);
+        EXPECT_EQ(Bytes(File(".damaged")), damaged);
+        EXPECT_EQ(Bytes(File(".damaged-wal")), logged);
+        for (const char* gone : {".damaged2", ".salvage"}) EXPECT_FALSE(exists(File(gone))) << gone;
+
+        Prefs::SetInt("~afterwards", 2);
+        Relaunch();
+        EXPECT_EQ(Prefs::All().size(), readable.size() + 1);
+    }
+
+    // A copy that was still being written when the game stopped.
+    restore();
+    Write(File(".salvage"), std::string(3 * PageSize, 'x'));
+    Relaunch();
+    EXPECT_EQ(Prefs::All(), readable);
+    EXPECT_FALSE(exists(File(".salvage")));
 }
 
 }  // namespace
