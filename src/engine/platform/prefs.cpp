@@ -46,6 +46,8 @@ public:
         changes = {.wiped = true};
     }
 
+    void MakeDurable() { flushWanted = true; }
+
 private:
     static constexpr double RetrySeconds = 1;
 
@@ -115,6 +117,7 @@ void SetString(std::string_view key, std::string value) { Store().Set(key, std::
 bool HasKey(std::string_view key) { return All().contains(key); }
 void DeleteKey(std::string_view key) { Store().Delete(key); }
 void DeleteAll() { Store().DeleteAll(); }
+void MakeDurable() { Store().MakeDurable(); }
 const Values& All() { return Store().Values(); }
 
 }  // namespace Prefs
