@@ -55,9 +55,10 @@ void RateApp(Callback finish) {
 bool CanRate() { return PlayerDatas::RateCount() == 1 || PlayerDatas::RateCount() == 5; }
 
 void OpenGoogleStore() {
-    PlayerDatas::SetIsRatedApp(true);
     const std::string host = Settings::Section<StoreSettings>("store").host;
-    Application::OpenUrl(host + "/store/apps/details?id=" + Application::Identifier());
+    if (Application::OpenUrl(host + "/store/apps/details?id=" + Application::Identifier())) {
+        PlayerDatas::SetIsRatedApp(true);
+    }
 }
 
 std::string ProductNameSimplified() {
