@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/web.h"
 
 DateTime SimulatedDevice::UtcNow() const { return launchTime.AddSeconds(Time::Real()); }
 
@@ -28,7 +29,7 @@ std::string Version() { return GetIdentity().version; }
 const std::filesystem::path& DataFolder() { return Engine::Current().Options().dataFolder; }
 
 bool OpenUrl(const std::string& url) {
-    if (url.starts_with("http://") || url.starts_with("https://")) return GetDevice().OpenUrl(url);
+    if (!Web::PageRefusal(url)) return GetDevice().OpenUrl(url);
     // The query may hold a key.
     Log::Error("Only an http or https address can be opened: {}", url.substr(0, url.find('?')));
     return false;

@@ -15,9 +15,9 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
-#include "engine/content/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/platform/web_file.h"
 
 namespace Web {
 namespace {
@@ -42,50 +42,6 @@ struct Transfer {
     bool waited = false;            ///< For the file, in a frame after the one that asked.
     std::optional<Response> answer;
 };
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<std::string> Decoded(std::string_view text) {
-    std::string decoded;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            decoded += text[i];
-        } else if (i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
-            i += 2;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (decoded.empty() || decoded.find('\0') != std::string::npos) return std::nullopt;
-    return decoded;
-}
-
-/// The path in a file address: absolute, or relative to the content and inside it. Otherwise why there is none.
-std::variant<std::filesystem::path, std::string> PathOf(std::string_view url) {
-    std::string_view rest = url.substr(url.find(':') + 1);
-    rest = rest.substr(0, rest.find_first_of("?#"));
-    if (rest.starts_with("//")) {
-        const size_t slash = rest.find('/', 2);
-        const std::string_view host = rest.substr(2, slash - 2);
-        if (slash == std::string_view::npos || (!host.empty() && host != "localhost")) {
-            return std::string{"A file address may name no other host"};
-        }
-        rest.remove_prefix(slash);
-    }
-    const std::optional<std::string> decoded = Decoded(rest);
-    if (!decoded) return std::string{"The file address is malformed"};
-    std::filesystem::path path = std::filesystem::path{*decoded}.lexically_normal();
-    if (!path.is_absolute() && (path.empty() || *path.begin() == "..")) {
-        return std::string{"A relative file address may not leave the content"};
-    }
-    return path;
-}
 
 /// Runs on a thread of its own. Opening does not wait for a writer, so a pipe that none has opened reads as empty.
 Response ReadFile(const std::filesystem::path& path, size_t maxBytes) {
@@ -166,16 +122,14 @@ public:
         Transfer& transfer = transfers.emplace_back(std::move(request));
         if (transfer.isFile) {
             auto path = PathOf(url);
+            if (const auto* relative = std::get_if<std::filesystem::path>(&path);
+                relative && !relative->is_absolute()) {
+                path = ContentFile(*relative);
+            }
             if (auto* problem = std::get_if<std::string>(&path)) {
                 transfer.answer = Response{Unusable, 0, {}, *problem};
-                return;
-            }
-            std::filesystem::path& file = std::get<std::filesystem::path>(path);
-            const auto inContent = file.is_absolute() ? file : Resources::FindFile(file.generic_string());
-            if (inContent) {
-                transfer.reading = ReadInBackground(*inContent, transfer.limits.maxBytes);
             } else {
-                transfer.answer = Response{Unusable, 0, {}, "The content has no such file"};
+                transfer.reading = ReadInBackground(std::get<std::filesystem::path>(path), transfer.limits.maxBytes);
             }
             return;
         }
@@ -256,17 +210,34 @@ private:
 }  // namespace
 
 std::optional<std::string> Refusal(std::string_view url) {
-    if (url.starts_with("file:")) {
-        auto path = PathOf(url);
-        if (auto* problem = std::get_if<std::string>(&path)) return *problem;
-        return std::nullopt;
-    }
+    if (!url.starts_with("file:")) return PageRefusal(url);
+    auto path = PathOf(url);
+    if (auto* problem = std::get_if<std::string>(&path)) return *problem;
+    const std::filesystem::path& file = std::get<std::filesystem::path>(path);
+    // A file that is missing now may be there when it is asked for; one that leads out of the content may not.
+    if (file.is_absolute()) return std::nullopt;
+    const auto inContent = ContentFile(file);
+    const auto* problem = std::get_if<std::string>(&inContent);
+    return problem && *problem == LeavesContent ? std::optional{*problem} : std::nullopt;
+}
+
+std::optional<std::string> PageRefusal(std::string_view url) {
     if (url.empty()) return "The address is empty";
-    std::string scheme{url.substr(0, url.find("://"))};
-    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (url.find("://") != std::string_view::npos && scheme != "http" && scheme != "https") {
-        return "The address is no http, https or file address";
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed{curl_url(), &curl_url_cleanup};
+    const std::string text{url};
+    if (!parsed || text.find('\0') != std::string::npos ||
+        curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
+        return "The address is malformed";
     }
+    const auto part = [&](CURLUPart which) {
+        char* got = nullptr;
+        const std::unique_ptr<char, decltype(&curl_free)> owned{
+            curl_url_get(parsed.get(), which, &got, 0) == CURLUE_OK ? got : nullptr, &curl_free};
+        return std::string{owned ? owned.get() : ""};
+    };
+    const std::string scheme = part(CURLUPART_SCHEME);
+    if (scheme != "http" && scheme != "https") return "The address is no http or https address";
+    if (part(CURLUPART_HOST).empty()) return "The address names no host";
     return std::nullopt;
 }
 

@@ -14,7 +14,7 @@ namespace LumoExtension::GameExtensions {
 struct StoreSettings {
     static void Describe(Fields<StoreSettings>& fields);
 
-    std::string host;  ///< With its scheme.
+    std::string host;  ///< An http or https address, to which the page's path is added.
 };
 
 /// Once in a launch, when the first scene is loaded and before its first frame.
