@@ -1,16 +1,10 @@
 #include "engine/platform/web.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <future>
 #include <list>
+#include <map>
 #include <optional>
-#include <system_error>
-#include <thread>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -38,46 +32,11 @@ struct Transfer {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(), &curl_easy_cleanup};
     std::string body;
     std::optional<CURLcode> outcome;
-    std::future<Response> reading;  ///< A file's, off the main thread.
-    bool waited = false;            ///< For the file, in a frame after the one that asked.
+    std::filesystem::path file;
+    std::shared_ptr<FileRead> reading;  ///< The file's, once no earlier read of it is outstanding.
+    bool waited = false;                ///< For the file, in a frame after the one that asked.
     std::optional<Response> answer;
 };
-
-/// Runs on a thread of its own. Opening does not wait for a writer, so a pipe that none has opened reads as empty.
-Response ReadFile(const std::filesystem::path& path, size_t maxBytes) {
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) return {Unusable, 0, {}, std::system_category().message(errno)};
-    fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
-
-    Response response;
-    std::vector<char> buffer(1 << 16);
-    while (response.text.size() <= maxBytes) {
-        const ssize_t count = read(file, buffer.data(), buffer.size());
-        if (count == 0) break;
-        if (count > 0) {
-            response.text.append(buffer.data(), count);
-        } else if (errno != EINTR) {
-            response = {Unusable, 0, {}, std::system_category().message(errno)};
-            break;
-        }
-    }
-    close(file);
-    if (response.text.size() > maxBytes) return {Unusable, 0, {}, "The answer is too large"};
-    return response;
-}
-
-std::future<Response> ReadInBackground(std::filesystem::path path, size_t maxBytes) {
-    std::promise<Response> promise;
-    std::future<Response> reading = promise.get_future();
-    try {
-        std::thread{[promise = std::move(promise), path = std::move(path), maxBytes]() mutable {
-            promise.set_value(ReadFile(path, maxBytes));
-        }}.detach();
-    } catch (const std::system_error&) {
-        // The promise is gone with the thread that could not start, and the answer says so.
-    }
-    return reading;
-}
 
 size_t Receive(char* bytes, size_t /*one*/, size_t count, void* receiver) {
     auto& transfer = *static_cast<Transfer*>(receiver);
@@ -114,6 +73,9 @@ public:
     ~Client() override {
         for (const Transfer& transfer : transfers) curl_multi_remove_handle(multi, transfer.handle.get());
         transfers.clear();
+        // Quitting waits for no file: a read that has not ended is let go of, and ends when its file lets it.
+        for (const auto& [file, reading] : reads) reading->Cancel();
+        EndReads();
         curl_multi_cleanup(multi);
         curl_global_cleanup();
     }
@@ -129,7 +91,8 @@ public:
             if (auto* problem = std::get_if<std::string>(&path)) {
                 transfer.answer = Response{Unusable, 0, {}, *problem};
             } else {
-                transfer.reading = ReadInBackground(std::get<std::filesystem::path>(path), transfer.limits.maxBytes);
+                transfer.file = std::get<std::filesystem::path>(path);
+                StartRead(transfer);
             }
             return;
         }
@@ -148,17 +111,20 @@ public:
 
 private:
     void Poll() {
-        if (transfers.empty()) return;
+        if (transfers.empty() && reads.empty()) return;
+        EndReads();
         Advance();
 
         std::list<Transfer> over;
         for (auto next = transfers.begin(); next != transfers.end();) {
             const auto transfer = next++;
-            if (transfer->reading.valid()) Collect(*transfer);
+            if (transfer->isFile && !transfer->reading && !Over(*transfer)) StartRead(*transfer);
+            if (transfer->reading) Collect(*transfer);
             const bool late = Time::Real() - transfer->sentAt > transfer->limits.timeout;
             if (!Over(*transfer) && (late || !transfer->owner.IsAlive())) {
                 if (transfer->isFile) {
                     transfer->answer = Response{Unusable, 0, {}, "The file could not be read in time"};
+                    if (transfer->reading) transfer->reading->Cancel();
                 } else {
                     transfer->outcome = CURLE_OPERATION_TIMEDOUT;
                 }
@@ -174,14 +140,30 @@ private:
 
     static bool Over(const Transfer& transfer) { return transfer.outcome || transfer.answer; }
 
-    static void Collect(Transfer& transfer) {
-        const auto wait = std::exchange(transfer.waited, true) ? std::chrono::milliseconds{0} : FileWait;
-        if (transfer.reading.wait_for(wait) != std::future_status::ready) return;
-        try {
-            transfer.answer = transfer.reading.get();
-        } catch (const std::future_error&) {
+    /// At most one read of a file is outstanding: a request for a file that is still being read for an earlier one
+    /// waits until that has ended, or until its own time is up.
+    void StartRead(Transfer& transfer) {
+        if (reads.contains(transfer.file)) return;
+        transfer.reading = FileRead::Start(transfer.file, transfer.limits.maxBytes);
+        if (transfer.reading) {
+            reads.emplace(transfer.file, transfer.reading);
+        } else {
             transfer.answer = Response{Unusable, 0, {}, "The file could not be read"};
         }
+    }
+
+    static void Collect(Transfer& transfer) {
+        const auto wait = std::exchange(transfer.waited, true) ? std::chrono::milliseconds{0} : FileWait;
+        if (auto answer = transfer.reading->Take(wait)) transfer.answer = std::move(*answer);
+    }
+
+    /// Joins the threads of the reads that have ended.
+    void EndReads() {
+        std::erase_if(reads, [](const auto& read) {
+            const bool ended = read.second->Ended();
+            if (ended) read.second->Join();
+            return ended;
+        });
     }
 
     void Advance() {
@@ -205,6 +187,7 @@ private:
 
     CURLM* multi = nullptr;
     std::list<Transfer> transfers;
+    std::map<std::filesystem::path, std::shared_ptr<FileRead>> reads;  ///< Outstanding, each with its thread.
 };
 
 }  // namespace

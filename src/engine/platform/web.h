@@ -7,9 +7,9 @@
 
 #include "engine/core/ref.h"
 
-/// GET requests for http, https and file addresses. A file is read off the main thread, as a server is waited for. A
-/// relative file address ("file:Folder/values.json") names a file of the content, and may not leave it, not even by a
-/// symbolic link.
+/// GET requests for http, https and file addresses. A file is read off the main thread, as a server is waited for, and
+/// at most one read of a file is outstanding. A relative file address ("file:Folder/values.json") names a file of the
+/// content, and may not leave it, not even by a symbolic link.
 namespace Web {
 
 struct Limits {

@@ -1,12 +1,22 @@
 #include "engine/platform/web_file.h"
 
 #include <algorithm>
-#include <optional>
+#include <cerrno>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/engine.h"
 
 namespace Web {
 namespace {
+
+using enum Response::Result;
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -29,6 +39,49 @@ std::optional<std::string> Decoded(std::string_view text) {
     }
     if (decoded.empty() || decoded.find('\0') != std::string::npos) return std::nullopt;
     return decoded;
+}
+
+Response Failure(const std::string& problem) { return {Unusable, 0, {}, problem}; }
+Response Failure(int error) { return Failure(std::system_category().message(error)); }
+
+/// A regular file is read straight through. A pipe is waited for until its writer closes it, or until `wake` is
+/// readable; opening it does not wait for a writer, so one that none has opened reads as empty.
+Response ReadFile(const std::filesystem::path& path, size_t maxBytes, int wake) {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (file < 0) return Failure(errno);
+    struct stat kind {};
+    if (fstat(file, &kind) != 0 || !(S_ISREG(kind.st_mode) || S_ISFIFO(kind.st_mode))) {
+        close(file);
+        return Failure("The address names no file that can be read");
+    }
+
+    Response response;
+    std::vector<char> buffer(1 << 16);
+    while (response.text.size() <= maxBytes) {
+        const ssize_t count = read(file, buffer.data(), buffer.size());
+        if (count == 0) break;
+        if (count > 0) {
+            response.text.append(buffer.data(), count);
+            continue;
+        }
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN) {
+            response = Failure(errno);
+            break;
+        }
+        pollfd waits[] = {{file, POLLIN, 0}, {wake, POLLIN, 0}};
+        if (poll(waits, 2, -1) < 0 && errno != EINTR) {
+            response = Failure(errno);
+            break;
+        }
+        if (waits[1].revents != 0) {
+            response = Failure("The file could not be read in time");
+            break;
+        }
+    }
+    close(file);
+    if (response.text.size() > maxBytes) return Failure("The answer is too large");
+    return response;
 }
 
 bool Contains(const std::filesystem::path& folder, const std::filesystem::path& file) {
@@ -65,6 +118,37 @@ std::variant<std::filesystem::path, std::string> ContentFile(const std::filesyst
         return file;
     }
     return std::string{NotInContent};
+}
+
+FileRead::FileRead() : wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+FileRead::~FileRead() {
+    if (thread.joinable()) thread.detach();
+    if (wake >= 0) close(wake);
+}
+
+std::shared_ptr<FileRead> FileRead::Start(const std::filesystem::path& file, size_t maxBytes) {
+    const std::shared_ptr<FileRead> read{new FileRead};
+    if (read->wake < 0) return nullptr;
+    try {
+        read->thread = std::thread{[read, file, maxBytes] {
+            read->promise.set_value(ReadFile(file, maxBytes, read->wake));
+            read->ended = true;
+        }};
+    } catch (const std::system_error&) {
+        return nullptr;
+    }
+    return read;
+}
+
+std::optional<Response> FileRead::Take(std::chrono::milliseconds wait) {
+    if (!answer.valid() || answer.wait_for(wait) != std::future_status::ready) return std::nullopt;
+    return answer.get();
+}
+
+void FileRead::Cancel() {
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
 }
 
 }  // namespace Web

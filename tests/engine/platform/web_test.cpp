@@ -192,4 +192,51 @@ TEST_F(WebRequests, AFileIsReadOffTheFrame) {
     }
 }
 
+size_t Threads() {
+    const std::filesystem::directory_iterator tasks{"/proc/self/task"};
+    return std::distance(begin(tasks), end(tasks));
+}
+
+// Without the loopback server, whose threads start when they will.
+TEST_F(Stage, AFileThatNeverAnswersHasOneReaderAtMostAndHoldsUpNoQuit) {
+    const std::filesystem::path pipe = folder.Path() / "pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int writer = open(pipe.c_str(), O_RDWR);  // and never writes
+    const std::string url = "file://" + pipe.string();
+    Step();
+    const size_t before = Threads();
+    size_t most = before;
+
+    // Asked for again and again, as the probe asks, and twice at once.
+    for (int period = 0; period < 6; ++period) {
+        int answers = 0;
+        for (int request = 0; request < 2; ++request) {
+            Web::Get(this, url,
+                     [&](const Web::Response& response) {
+                         EXPECT_EQ(response.result, Unusable);
+                         ++answers;
+                     },
+                     {1, 1000});
+        }
+        ASSERT_TRUE(PlayUntil([&] {
+            most = std::max(most, Threads());
+            return answers == 2;
+        }));
+    }
+    EXPECT_LE(most, before + 1);
+
+    Web::Get(this, url, [](const Web::Response&) { ADD_FAILURE() << "an answer after the quit"; });
+    Step(3);
+    auto quit = std::async(std::launch::async, [this] { engine.reset(); });
+    ASSERT_EQ(quit.wait_for(std::chrono::seconds{60}), std::future_status::ready) << "the quit waits for the file";
+    quit.get();
+    // The reader that it let go of ends by itself.
+    for (int waited = 0; waited < 60'000 && Threads() > before; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+    EXPECT_LE(Threads(), before);
+    close(writer);
+    Relaunch();
+}
+
 }  // namespace
