@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
+#include "engine/platform/prefs.h"
 #include "framework/core/number_extension.h"
 #include "framework/core/prefs_store.h"
 #include "services/analytics/analytics_logger.h"
@@ -100,6 +101,7 @@ void DataManagerC_VKT::SetCoin_VKT(int value) {
 bool DataManagerC_VKT::SpendCoin(int value) {
     if (Coin_VKT() < value) return false;
     SetCoin_VKT(Coin_VKT() - value);
+    Prefs::MakeDurable();  // with what it buys, in the same frame
     return true;
 }
 

@@ -34,7 +34,11 @@ std::optional<SheetData> ReadAnswer(const std::string& sheetName, const Web::Res
 
 }  // namespace
 
-void SheetSettings::Describe(Fields<SheetSettings>& fields) { fields.Add("url", &SheetSettings::url); }
+void SheetSettings::Describe(Fields<SheetSettings>& fields) {
+    fields.Add("url", &SheetSettings::url);
+    fields.Check("url", Web::PageRule,
+                 [](const SheetSettings& settings) { return settings.url.empty() || !Web::PageRefusal(settings.url); });
+}
 
 void SheetData::Describe(Fields<SheetData>& fields) {
     fields.Add("range", &SheetData::range);

@@ -12,6 +12,10 @@
 namespace Sdk {
 namespace {
 
+constexpr const char* UrlRule =
+    "must be an http, https or file address, or the path of a file in the content, and a path or a relative file may "
+    "not leave the content";
+
 template <class Number>
 std::optional<Number> ParseWhole(const std::string& text) {
     Number number{};
@@ -95,7 +99,9 @@ void RemoteValueSettings::Describe(Fields<RemoteValueSettings>& fields) {
     fields.Add("url", &RemoteValueSettings::url);
     fields.Add("timeout", &RemoteValueSettings::timeout).Positive();
     fields.Add("maxBytes", &RemoteValueSettings::maxBytes).Positive();
-    fields.Check("url", Web::AddressRule, [](const RemoteValueSettings& settings) {
+    fields.Check("url", UrlRule, [](const RemoteValueSettings& settings) {
+        const bool isPath = settings.url.find(':') == std::string::npos;
+        if (isPath && settings.url.starts_with('/')) return false;
         return settings.url.empty() || !Web::Refusal(settings.Address());
     });
 }

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <sstream>
+
 #include "data/records/chapter_data.h"
 #include "data/records/item_data.h"
 #include "data/records/level_object_data.h"
@@ -151,6 +154,43 @@ TEST_F(Progress, AnObstacleUsesUpOnlyItemsThatCanRunOut) {
     EXPECT_FALSE(Record<ItemData_VKT>("Key").Consume(1));
     EXPECT_EQ(Record<ItemData_VKT>("Key").Quantity(), 0);
     EXPECT_EQ(Record<ItemData_VKT>("Axe").Quantity(), 1);
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream{file, std::ios::binary}.rdbuf();
+    return text.str();
+}
+
+TEST_F(Progress, AReachedRoomAndAPurchaseOutliveADamagedLog) {
+    Data().SetCoin_VKT(50);
+    Play(1);
+    Record<RoomData_VKT>("B2").Reach();
+    Step();
+    EXPECT_TRUE(Data().SpendCoin(20));
+    Record<SkinData_VKT>("Blue").Own("shop");
+    Play(1);
+    Data().SetCoin_VKT(45);
+    Play(1);
+
+    // What a kill leaves, with a byte of the log's first frame damaged.
+    const std::filesystem::path file = options.dataFolder / "prefs.db", log = file.string() + "-wal";
+    const std::string saved = Bytes(file);
+    std::string logged = Bytes(log);
+    engine.reset();
+    constexpr size_t FirstFrameData = 32 + 24;
+    ASSERT_GT(logged.size(), FirstFrameData + 100);
+    logged[FirstFrameData + 100] ^= 1;
+    std::ofstream{file, std::ios::binary} << saved;
+    std::ofstream{log, std::ios::binary} << logged;
+    std::filesystem::remove(file.string() + "-shm");
+
+    Relaunch();
+    StartServices();
+    EXPECT_TRUE(Record<RoomData_VKT>("B2").IsUnlocked());
+    EXPECT_TRUE(Record<ChapterData_VKT>("B").IsUnlocked());
+    EXPECT_TRUE(Record<SkinData_VKT>("Blue").IsOwned());
+    EXPECT_EQ(Data().Coin_VKT(), 30);
 }
 
 TEST_F(Progress, AMissingListIsReportedAndLoadingGoesOn) {

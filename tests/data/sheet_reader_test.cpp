@@ -48,8 +48,8 @@ TEST_F(Sheets, AFailureGivesNoneAndNeverShowsTheKey) {
     }
 
     UseSettings("spreadsheets: {url: nowhere}");
-    SheetReader::OpenLink("s3cret", "id", "name");
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_THAT([] { SheetReader::OpenLink("s3cret", "id", "name"); },
+                ThrowsMessage<ContentError>(HasSubstr("spreadsheets.url: must be an http or https address")));
 }
 
 }  // namespace

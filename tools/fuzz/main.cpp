@@ -101,7 +101,13 @@ public:
         const std::string samples[] = {R"({"value":-8584088448854775808})", "#FF8800C0", "[1,2,3]",
                                        "2026-12-26T09:30:00.0000000+01:00", Json::Write(API::Ads::AdsRemoteSetting{})};
         const std::string text = Mutated(samples[random.Range(0, std::ssize(samples))], random);
+        if (saves.empty()) MakeSaves();
         Write("stored.txt", text);
+        // A damaged save, which is salvaged when the first value is read.
+        const auto& [file, log] = saves[random.Range(0, std::ssize(saves))];
+        fs::create_directories(options.dataFolder);
+        std::ofstream{options.dataFolder / "prefs.db", std::ios::binary} << Damaged(file);
+        if (!log.empty()) std::ofstream{options.dataFolder / "prefs.db-wal", std::ios::binary} << Damaged(log);
         const Engine engine{options};
         Prefs::SetString("key", text);
         GetValue("key", API::Ads::AdsRemoteSetting{});
@@ -127,6 +133,42 @@ public:
     }
 
 private:
+    /// Bytes overwritten, a page zeroed, or the end cut off.
+    std::string Damaged(std::string bytes) {
+        constexpr int PageSize = 4096;
+        for (int changes = random.Range(1, 6); changes > 0 && !bytes.empty(); --changes) {
+            const size_t at = random.Range(0, std::ssize(bytes));
+            switch (random.Range(0, 6)) {
+                case 0: bytes.resize(at); break;
+                case 1:
+                    std::fill_n(bytes.begin() + at / PageSize * PageSize,
+                                std::min<size_t>(PageSize, bytes.size() - at / PageSize * PageSize), '\0');
+                    break;
+                default: bytes[at] = static_cast<char>(random.Bits());
+            }
+        }
+        return bytes;
+    }
+
+    /// A save of rows short and long, as its file and log stand after a frame, and as its file stands after quitting.
+    void MakeSaves() {
+        fs::remove_all(options.dataFolder);
+        const auto read = [this](const char* name) {
+            std::ostringstream bytes;
+            bytes << std::ifstream{options.dataFolder / name, std::ios::binary}.rdbuf();
+            return bytes.str();
+        };
+        {
+            Engine engine{options};
+            for (int key = 0; key < 300; ++key) Prefs::SetInt(fmt::format("key{}", key), key);
+            for (int key = 0; key < 3; ++key)
+                Prefs::SetString(fmt::format("long{}", key), std::string(5000 * key, 'x'));
+            engine.Frame(0.1);
+            saves.emplace_back(read("prefs.db"), read("prefs.db-wal"));
+        }
+        saves.emplace_back(read("prefs.db"), "");
+    }
+
     void Write(const fs::path& name, const std::string& text) const {
         for (const auto& old : fs::directory_iterator{folder.Path()}) fs::remove_all(old);
         fs::create_directories((folder.Path() / name).parent_path());
@@ -138,6 +180,7 @@ private:
     SimulatedDevice device;
     EngineOptions options = Game::DefaultOptions();
     std::vector<fs::path> yamlFiles;
+    std::vector<std::pair<std::string, std::string>> saves;  ///< Each file, and its log if it has one.
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/records/level_object_data.h"
 #include "data/records/pref_keys.h"
 #include "engine/content/fields.h"
+#include "engine/platform/prefs.h"
 #include "framework/core/prefs_store.h"
 #include "services/analytics/analytics_logger.h"
 
@@ -29,6 +30,7 @@ void RoomData_VKT::Reach() {
                                                     {{"room_id", ID}, DataManagerC_VKT::Ins()->ViewParam()});
     World->SetIsUnlocked(true);
     Unlock();
+    Prefs::MakeDurable();
 }
 
 void ChapterData_VKT::Describe(Fields<ChapterData_VKT>& fields) {

@@ -24,6 +24,7 @@ void ShopData_VKT::Own(const std::string& placement) {
     LockedFeatureData::Own(placement);
     API::LogEvent::AnalyticsLogger::Ins()->LogEvent("own", {{"id", ID}});
     Use();
+    Prefs::MakeDurable();
 }
 
 void ShopData_VKT::Use() { Manager->Use(*this); }

@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/web.h"
 
 DateTime SimulatedDevice::UtcNow() const { return launchTime.AddSeconds(Time::Real()); }
 
@@ -27,13 +28,11 @@ std::string ProductName() { return GetIdentity().productName; }
 std::string Version() { return GetIdentity().version; }
 const std::filesystem::path& DataFolder() { return Engine::Current().Options().dataFolder; }
 
-void OpenUrl(const std::string& url) {
-    if (url.starts_with("http://") || url.starts_with("https://")) {
-        GetDevice().OpenUrl(url);
-    } else {
-        // The query may hold a key.
-        Log::Error("Only an http or https address can be opened: {}", url.substr(0, url.find('?')));
-    }
+bool OpenUrl(const std::string& url) {
+    if (!Web::PageRefusal(url)) return GetDevice().OpenUrl(url);
+    // The query may hold a key.
+    Log::Error("Only an http or https address can be opened: {}", url.substr(0, url.find('?')));
+    return false;
 }
 
 }  // namespace Application

@@ -25,8 +25,8 @@ std::string ProductName();
 std::string Version();
 const std::filesystem::path& DataFolder();
 
-/// Opens an http or https address in the browser. Any other is refused with an error line.
-void OpenUrl(const std::string& url);
+/// Opens an http or https address in the browser, and tells whether it did. Any other is refused with an error line.
+bool OpenUrl(const std::string& url);
 
 }  // namespace Application
 

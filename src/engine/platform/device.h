@@ -24,7 +24,8 @@ public:
     virtual DateTime UtcNow() const = 0;
     /// Two capital letters, or empty when unknown.
     virtual std::string CountryCode() const = 0;
-    virtual void OpenUrl(const std::string& url) = 0;
+    /// False when nothing could open it.
+    virtual bool OpenUrl(const std::string& url) = 0;
     virtual void PlayHaptic(HapticType type) = 0;
 };
 
@@ -40,7 +41,10 @@ public:
 
     DateTime UtcNow() const override;
     std::string CountryCode() const override { return "US"; }
-    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    bool OpenUrl(const std::string& url) override {
+        if (opensUrls) openedUrls.push_back(url);
+        return opensUrls;
+    }
     void PlayHaptic(HapticType type) override { haptics.push_back(type); }
 
     glm::ivec2 screen{1280, 720};
@@ -50,6 +54,7 @@ public:
 
     int targetFrameRate = 0;
     bool screenMaySleep = true;
+    bool opensUrls = true;  ///< False for a device that has no browser.
     std::vector<std::string> openedUrls;
     std::vector<HapticType> haptics;
 };

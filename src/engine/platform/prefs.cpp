@@ -14,8 +14,7 @@ namespace {
 
 class PrefsStore : public Referable {
 public:
-    PrefsStore() : file(Engine::Current().Options().dataFolder / "prefs.db"), values(file.Read(changes)) {
-        Commit();  // what was saved from a damaged file, into a new one
+    PrefsStore() : file(Engine::Current().Options().dataFolder / "prefs.db"), values(file.Read()) {
         Engine::Current().On(Phase::Commit).Subscribe(this, &PrefsStore::EndFrame);
         Engine::Current().OnFocusChanged.Subscribe(this, &PrefsStore::OnFocusChanged);
         Engine::Current().OnQuit.Subscribe(this, &PrefsStore::Quit);
@@ -46,6 +45,8 @@ public:
         values.clear();
         changes = {.wiped = true};
     }
+
+    void MakeDurable() { flushWanted = true; }
 
 private:
     static constexpr double RetrySeconds = 1;
@@ -116,6 +117,7 @@ void SetString(std::string_view key, std::string value) { Store().Set(key, std::
 bool HasKey(std::string_view key) { return All().contains(key); }
 void DeleteKey(std::string_view key) { Store().Delete(key); }
 void DeleteAll() { Store().DeleteAll(); }
+void MakeDurable() { Store().MakeDurable(); }
 const Values& All() { return Store().Values(); }
 
 }  // namespace Prefs

@@ -26,4 +26,8 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 const Values& All();
 
+/// Makes this frame's writes, and all before them, survive a power cut and a damaged log, when the frame ends. For the
+/// moments that matter to a player: it writes what the log holds into the file, and waits for the disk twice.
+void MakeDurable();
+
 }  // namespace Prefs

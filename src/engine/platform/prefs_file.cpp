@@ -1,13 +1,13 @@
 #include "engine/platform/prefs_file.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
+#include <ranges>
 #include <utility>
 
 #include <sqlite3.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/prefs_pages.h"
 
 namespace {
 
@@ -33,12 +33,8 @@ std::string TextAt(sqlite3_stmt* row, int column) {
 std::optional<Prefs::Stored> ValueAt(sqlite3_stmt* row, int column) {
     const int type = sqlite3_column_type(row, column);
     if (type == SQLITE_TEXT) return TextAt(row, column);
-    if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, column))) {
-        return sqlite3_column_int(row, column);
-    }
-    if (type == SQLITE_FLOAT && std::abs(sqlite3_column_double(row, column)) <= std::numeric_limits<float>::max()) {
-        return static_cast<float>(sqlite3_column_double(row, column));
-    }
+    if (type == SQLITE_INTEGER) return PrefsPages::StoredOf(static_cast<int64_t>(sqlite3_column_int64(row, column)));
+    if (type == SQLITE_FLOAT) return PrefsPages::StoredOf(sqlite3_column_double(row, column));
     return std::nullopt;
 }
 
@@ -58,11 +54,31 @@ std::string SetUp() {
     return fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS {}", Table);
 }
 
+int Run(sqlite3* database, const char* sql) { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr); }
+
+/// Writes each of `keys` as `values` has it, or deletes it when it has none.
+int WriteRows(sqlite3* database, const Prefs::Values& values, const auto& keys) {
+    const Statement put = Prepare(database, "REPLACE INTO prefs VALUES (?, ?)");
+    const Statement remove = Prepare(database, "DELETE FROM prefs WHERE key = ?");
+    if (!put || !remove) return SQLITE_ERROR;
+
+    for (const std::string& key : keys) {
+        const auto entry = values.find(key);
+        sqlite3_stmt* statement = entry == values.end() ? remove.get() : put.get();
+        Bind(statement, 1, key);
+        if (entry != values.end()) std::visit([&](const auto& value) { Bind(statement, 2, value); }, entry->second);
+        sqlite3_step(statement);
+        if (const int result = sqlite3_reset(statement)) return result;
+    }
+    return SQLITE_OK;
+}
+
 }  // namespace
 
 void PrefsFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
-Prefs::Values PrefsFile::Read(Changes& unsaved) {
+Prefs::Values PrefsFile::Read() {
+    FinishSalvage();
     Prefs::Values values;
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) return values;
@@ -87,12 +103,12 @@ Prefs::Values PrefsFile::Read(Changes& unsaved) {
     }
 
     values = Salvage();
-    unreadable = !MoveAside(values.size());
-    if (unreadable) {
-        problem = sqlite3_errstr(result);
-    } else {
-        for (const auto& [key, value] : values) unsaved.keys.insert(key);
-    }
+    // As found: closing must not copy the log into it.
+    if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database.reset();
+    const int written = WriteCopy(values);
+    unreadable = written != SQLITE_OK || !Replace(values.size());
+    if (unreadable) problem = sqlite3_errstr(written != SQLITE_OK ? written : result);
     return values;
 }
 
@@ -100,7 +116,7 @@ bool PrefsFile::Write(const Prefs::Values& values, const Changes& changes) {
     if (unreadable) return false;
     int result = database ? SQLITE_OK : OpenForWriting();
     if (result == SQLITE_OK) result = Run(changes.wiped ? "BEGIN IMMEDIATE; DELETE FROM prefs" : "BEGIN IMMEDIATE");
-    if (result == SQLITE_OK) result = WriteRows(values, changes);
+    if (result == SQLITE_OK) result = WriteRows(database.get(), values, changes.keys);
     if (result == SQLITE_OK) result = Run("COMMIT");
     if (result == SQLITE_OK) return true;
 
@@ -141,13 +157,17 @@ int PrefsFile::Inspect(bool& written) {
     int result = sqlite3_step(check.get());
     if (result != SQLITE_ROW) return result == SQLITE_DONE ? SQLITE_CORRUPT : result;
     if (TextAt(check.get(), 0) != "ok") return SQLITE_CORRUPT;
+    return InspectSchema(written);
+}
 
+int PrefsFile::InspectSchema(bool& written) const {
     // Another shape of table, a view or a trigger would make writes fail, or lose them. A file that SQLite made but
     // that was never written holds nothing.
     const Statement schema = Prepare(database.get(), "SELECT sql FROM sqlite_schema");
     if (!schema) return sqlite3_errcode(database.get());
     const std::string expected = fmt::format("CREATE TABLE {}", Table);
     written = false;
+    int result;
     while ((result = sqlite3_step(schema.get())) == SQLITE_ROW) {
         if (std::exchange(written, true) || TextAt(schema.get(), 0) != expected) return SQLITE_CORRUPT;
     }
@@ -168,67 +188,55 @@ int PrefsFile::ReadRows(Prefs::Values& values) {
     return SQLITE_OK;
 }
 
-int PrefsFile::WriteRows(const Prefs::Values& values, const Changes& changes) {
-    const Statement put = Prepare(database.get(), "REPLACE INTO prefs VALUES (?, ?)");
-    const Statement remove = Prepare(database.get(), "DELETE FROM prefs WHERE key = ?");
-    if (!put || !remove) return SQLITE_ERROR;
-
-    for (const std::string& key : changes.keys) {
-        const auto entry = values.find(key);
-        sqlite3_stmt* statement = entry == values.end() ? remove.get() : put.get();
-        Bind(statement, 1, key);
-        if (entry != values.end()) std::visit([&](const auto& value) { Bind(statement, 2, value); }, entry->second);
-        sqlite3_step(statement);
-        if (const int result = sqlite3_reset(statement)) return result;
-    }
-    return SQLITE_OK;
-}
-
-int PrefsFile::Run(const char* sql) { return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr); }
+int PrefsFile::Run(const char* sql) { return ::Run(database.get(), sql); }
 
 Prefs::Values PrefsFile::Salvage() const {
-    Prefs::Values rows;
-    if (!database) return rows;
-    // A scan stops at the damage; one from the other end gets the rows beyond it. In a table without a key the later of
-    // two rows was written later.
-    for (const bool laterWins : {true, false}) {
-        const Statement select = Prepare(database.get(), laterWins ? "SELECT key, value FROM prefs"
-                                                                   : "SELECT key, value FROM prefs ORDER BY key DESC");
-        while (select && sqlite3_step(select.get()) == SQLITE_ROW) {
-            if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT) continue;
-            auto value = ValueAt(select.get(), 1);
-            if (!value) continue;
-            if (laterWins) {
-                rows.insert_or_assign(TextAt(select.get(), 0), std::move(*value));
-            } else {
-                rows.emplace(TextAt(select.get(), 0), std::move(*value));
+    Prefs::Values rows, fromPages = PrefsPages::Rows(path, Beside("-wal"));
+    bool isOurs = false;
+    if (database) {
+        // So that a schema that does not add up, such as one of more pages than the file has, is read all the same.
+        sqlite3_db_config(database.get(), SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
+        bool written = false;
+        isOurs = InspectSchema(written) == SQLITE_OK && written;
+        // A scan stops at the damage; one from the other end gets the rows beyond it. In a table without a key the
+        // later of two rows was written later.
+        for (const bool laterWins : {true, false}) {
+            const Statement select =
+                Prepare(database.get(),
+                        laterWins ? "SELECT key, value FROM prefs" : "SELECT key, value FROM prefs ORDER BY key DESC");
+            while (select && sqlite3_step(select.get()) == SQLITE_ROW) {
+                if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT) continue;
+                auto value = ValueAt(select.get(), 1);
+                if (!value) continue;
+                if (laterWins) {
+                    rows.insert_or_assign(TextAt(select.get(), 0), std::move(*value));
+                } else {
+                    rows.emplace(TextAt(select.get(), 0), std::move(*value));
+                }
             }
         }
     }
+    // SQLite reads what is missing from a file cut short as zeros, and may find rows in them: a row of the one table
+    // written here is real only if a whole page holds it.
+    if (isOurs) std::erase_if(rows, [&](const auto& row) { return !fromPages.contains(row.first); });
+    // What SQLite read wins, as it knows which pages are current; then the pages that its tree no longer leads to.
+    rows.merge(fromPages);
     return rows;
 }
 
-bool PrefsFile::MoveAside(size_t salvaged) {
-    // As found: closing must not copy the log into it.
-    if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    database.reset();
-    std::error_code error;
-    std::string aside = path.string() + ".damaged";
-    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
-        aside = fmt::format("{}.damaged{}", path.string(), copy);
-    }
-    std::filesystem::rename(path, aside, error);
-    if (error) return false;
-
-    // Left behind, its log would be replayed into the new file.
-    std::filesystem::rename(path.string() + "-wal", aside + "-wal", error);
-    if (salvaged == 0) {
-        Log::Warning("The save file is damaged. It is kept as {}, and the game starts afresh.", aside);
-    } else {
-        Log::Warning(
-            "The save file is damaged. It is kept as {}, and the game goes on in a new one with what could "
-            "still be read from it: {} value{}.",
-            aside, salvaged, salvaged == 1 ? "" : "s");
-    }
-    return true;
+int PrefsFile::WriteCopy(const Prefs::Values& values) {
+    const std::filesystem::path copy = Beside(".salvage");
+    std::error_code ignored;
+    std::filesystem::remove(copy, ignored);
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open_v2(UriOf(copy).c_str(), &opened,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, Closer> writing{opened};
+    // No log: until the copy has taken the damaged file's place, it counts for nothing, whole or not.
+    const std::string setUp =
+        fmt::format("PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL; CREATE TABLE {}; BEGIN", Table);
+    if (result == SQLITE_OK) result = ::Run(opened, setUp.c_str());
+    if (result == SQLITE_OK) result = WriteRows(opened, values, std::views::keys(values));
+    if (result == SQLITE_OK) result = ::Run(opened, "COMMIT");
+    return result;
 }

@@ -1,23 +1,17 @@
 #include "engine/platform/web.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <future>
 #include <list>
+#include <map>
 #include <optional>
-#include <system_error>
-#include <thread>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
 
-#include "engine/content/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/platform/web_file.h"
 
 namespace Web {
 namespace {
@@ -38,90 +32,11 @@ struct Transfer {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(), &curl_easy_cleanup};
     std::string body;
     std::optional<CURLcode> outcome;
-    std::future<Response> reading;  ///< A file's, off the main thread.
-    bool waited = false;            ///< For the file, in a frame after the one that asked.
+    std::filesystem::path file;
+    std::shared_ptr<FileRead> reading;  ///< The file's, once no earlier read of it is outstanding.
+    bool waited = false;                ///< For the file, in a frame after the one that asked.
     std::optional<Response> answer;
 };
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<std::string> Decoded(std::string_view text) {
-    std::string decoded;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            decoded += text[i];
-        } else if (i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
-            i += 2;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (decoded.empty() || decoded.find('\0') != std::string::npos) return std::nullopt;
-    return decoded;
-}
-
-/// The path in a file address: absolute, or relative to the content and inside it. Otherwise why there is none.
-std::variant<std::filesystem::path, std::string> PathOf(std::string_view url) {
-    std::string_view rest = url.substr(url.find(':') + 1);
-    rest = rest.substr(0, rest.find_first_of("?#"));
-    if (rest.starts_with("//")) {
-        const size_t slash = rest.find('/', 2);
-        const std::string_view host = rest.substr(2, slash - 2);
-        if (slash == std::string_view::npos || (!host.empty() && host != "localhost")) {
-            return std::string{"A file address may name no other host"};
-        }
-        rest.remove_prefix(slash);
-    }
-    const std::optional<std::string> decoded = Decoded(rest);
-    if (!decoded) return std::string{"The file address is malformed"};
-    std::filesystem::path path = std::filesystem::path{*decoded}.lexically_normal();
-    if (!path.is_absolute() && (path.empty() || *path.begin() == "..")) {
-        return std::string{"A relative file address may not leave the content"};
-    }
-    return path;
-}
-
-/// Runs on a thread of its own. Opening does not wait for a writer, so a pipe that none has opened reads as empty.
-Response ReadFile(const std::filesystem::path& path, size_t maxBytes) {
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) return {Unusable, 0, {}, std::system_category().message(errno)};
-    fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
-
-    Response response;
-    std::vector<char> buffer(1 << 16);
-    while (response.text.size() <= maxBytes) {
-        const ssize_t count = read(file, buffer.data(), buffer.size());
-        if (count == 0) break;
-        if (count > 0) {
-            response.text.append(buffer.data(), count);
-        } else if (errno != EINTR) {
-            response = {Unusable, 0, {}, std::system_category().message(errno)};
-            break;
-        }
-    }
-    close(file);
-    if (response.text.size() > maxBytes) return {Unusable, 0, {}, "The answer is too large"};
-    return response;
-}
-
-std::future<Response> ReadInBackground(std::filesystem::path path, size_t maxBytes) {
-    std::promise<Response> promise;
-    std::future<Response> reading = promise.get_future();
-    try {
-        std::thread{[promise = std::move(promise), path = std::move(path), maxBytes]() mutable {
-            promise.set_value(ReadFile(path, maxBytes));
-        }}.detach();
-    } catch (const std::system_error&) {
-        // The promise is gone with the thread that could not start, and the answer says so.
-    }
-    return reading;
-}
 
 size_t Receive(char* bytes, size_t /*one*/, size_t count, void* receiver) {
     auto& transfer = *static_cast<Transfer*>(receiver);
@@ -158,6 +73,9 @@ public:
     ~Client() override {
         for (const Transfer& transfer : transfers) curl_multi_remove_handle(multi, transfer.handle.get());
         transfers.clear();
+        // Quitting waits for no file: a read that has not ended is let go of, and ends when its file lets it.
+        for (const auto& [file, reading] : reads) reading->Cancel();
+        EndReads();
         curl_multi_cleanup(multi);
         curl_global_cleanup();
     }
@@ -166,16 +84,15 @@ public:
         Transfer& transfer = transfers.emplace_back(std::move(request));
         if (transfer.isFile) {
             auto path = PathOf(url);
+            if (const auto* relative = std::get_if<std::filesystem::path>(&path);
+                relative && !relative->is_absolute()) {
+                path = ContentFile(*relative);
+            }
             if (auto* problem = std::get_if<std::string>(&path)) {
                 transfer.answer = Response{Unusable, 0, {}, *problem};
-                return;
-            }
-            std::filesystem::path& file = std::get<std::filesystem::path>(path);
-            const auto inContent = file.is_absolute() ? file : Resources::FindFile(file.generic_string());
-            if (inContent) {
-                transfer.reading = ReadInBackground(*inContent, transfer.limits.maxBytes);
             } else {
-                transfer.answer = Response{Unusable, 0, {}, "The content has no such file"};
+                transfer.file = std::get<std::filesystem::path>(path);
+                StartRead(transfer);
             }
             return;
         }
@@ -194,17 +111,20 @@ public:
 
 private:
     void Poll() {
-        if (transfers.empty()) return;
+        if (transfers.empty() && reads.empty()) return;
+        EndReads();
         Advance();
 
         std::list<Transfer> over;
         for (auto next = transfers.begin(); next != transfers.end();) {
             const auto transfer = next++;
-            if (transfer->reading.valid()) Collect(*transfer);
+            if (transfer->isFile && !transfer->reading && !Over(*transfer)) StartRead(*transfer);
+            if (transfer->reading) Collect(*transfer);
             const bool late = Time::Real() - transfer->sentAt > transfer->limits.timeout;
             if (!Over(*transfer) && (late || !transfer->owner.IsAlive())) {
                 if (transfer->isFile) {
                     transfer->answer = Response{Unusable, 0, {}, "The file could not be read in time"};
+                    if (transfer->reading) transfer->reading->Cancel();
                 } else {
                     transfer->outcome = CURLE_OPERATION_TIMEDOUT;
                 }
@@ -220,14 +140,30 @@ private:
 
     static bool Over(const Transfer& transfer) { return transfer.outcome || transfer.answer; }
 
-    static void Collect(Transfer& transfer) {
-        const auto wait = std::exchange(transfer.waited, true) ? std::chrono::milliseconds{0} : FileWait;
-        if (transfer.reading.wait_for(wait) != std::future_status::ready) return;
-        try {
-            transfer.answer = transfer.reading.get();
-        } catch (const std::future_error&) {
+    /// At most one read of a file is outstanding: a request for a file that is still being read for an earlier one
+    /// waits until that has ended, or until its own time is up.
+    void StartRead(Transfer& transfer) {
+        if (reads.contains(transfer.file)) return;
+        transfer.reading = FileRead::Start(transfer.file, transfer.limits.maxBytes);
+        if (transfer.reading) {
+            reads.emplace(transfer.file, transfer.reading);
+        } else {
             transfer.answer = Response{Unusable, 0, {}, "The file could not be read"};
         }
+    }
+
+    static void Collect(Transfer& transfer) {
+        const auto wait = std::exchange(transfer.waited, true) ? std::chrono::milliseconds{0} : FileWait;
+        if (auto answer = transfer.reading->Take(wait)) transfer.answer = std::move(*answer);
+    }
+
+    /// Joins the threads of the reads that have ended.
+    void EndReads() {
+        std::erase_if(reads, [](const auto& read) {
+            const bool ended = read.second->Ended();
+            if (ended) read.second->Join();
+            return ended;
+        });
     }
 
     void Advance() {
@@ -251,22 +187,40 @@ private:
 
     CURLM* multi = nullptr;
     std::list<Transfer> transfers;
+    std::map<std::filesystem::path, std::shared_ptr<FileRead>> reads;  ///< Outstanding, each with its thread.
 };
 
 }  // namespace
 
 std::optional<std::string> Refusal(std::string_view url) {
-    if (url.starts_with("file:")) {
-        auto path = PathOf(url);
-        if (auto* problem = std::get_if<std::string>(&path)) return *problem;
-        return std::nullopt;
-    }
+    if (!url.starts_with("file:")) return PageRefusal(url);
+    auto path = PathOf(url);
+    if (auto* problem = std::get_if<std::string>(&path)) return *problem;
+    const std::filesystem::path& file = std::get<std::filesystem::path>(path);
+    // A file that is missing now may be there when it is asked for; one that leads out of the content may not.
+    if (file.is_absolute()) return std::nullopt;
+    const auto inContent = ContentFile(file);
+    const auto* problem = std::get_if<std::string>(&inContent);
+    return problem && *problem == LeavesContent ? std::optional{*problem} : std::nullopt;
+}
+
+std::optional<std::string> PageRefusal(std::string_view url) {
     if (url.empty()) return "The address is empty";
-    std::string scheme{url.substr(0, url.find("://"))};
-    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (url.find("://") != std::string_view::npos && scheme != "http" && scheme != "https") {
-        return "The address is no http, https or file address";
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed{curl_url(), &curl_url_cleanup};
+    const std::string text{url};
+    if (!parsed || text.find('\0') != std::string::npos ||
+        curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
+        return "The address is malformed";
     }
+    const auto part = [&](CURLUPart which) {
+        char* got = nullptr;
+        const std::unique_ptr<char, decltype(&curl_free)> owned{
+            curl_url_get(parsed.get(), which, &got, 0) == CURLUE_OK ? got : nullptr, &curl_free};
+        return std::string{owned ? owned.get() : ""};
+    };
+    const std::string scheme = part(CURLUPART_SCHEME);
+    if (scheme != "http" && scheme != "https") return "The address is no http or https address";
+    if (part(CURLUPART_HOST).empty()) return "The address names no host";
     return std::nullopt;
 }
 

@@ -7,8 +7,9 @@
 
 #include "engine/core/ref.h"
 
-/// GET requests for http, https and file addresses. A file is read off the main thread, as a server is waited for. A
-/// relative file address ("file:Folder/values.json") names a file of the content, and may not leave it.
+/// GET requests for http, https and file addresses. A file is read off the main thread, as a server is waited for, and
+/// at most one read of a file is outstanding. A relative file address ("file:Folder/values.json") names a file of the
+/// content, and may not leave it, not even by a symbolic link.
 namespace Web {
 
 struct Limits {
@@ -38,9 +39,11 @@ void Get(const Referable* owner, const std::string& url, std::function<void(cons
 
 /// Why `Get` would refuse the address without trying it, if it would.
 std::optional<std::string> Refusal(std::string_view url);
-/// What a setting that holds an address is told when `Refusal` has a reason.
-inline constexpr const char* AddressRule =
-    "must be an http, https or file address, and a relative file may not leave the content";
+
+/// Why the address is not that of a web page, http or https with a host, if it is not.
+std::optional<std::string> PageRefusal(std::string_view url);
+/// What a setting that holds the address of a page is told when `PageRefusal` has a reason.
+inline constexpr const char* PageRule = "must be an http or https address with a host";
 
 /// Percent-encodes one part of an address.
 std::string Escape(std::string_view text);

@@ -133,8 +133,11 @@ std::string Window::CountryCode() const {
     return locales && locales->language && locales->country ? locales->country : "";
 }
 
-void Window::OpenUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+bool Window::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    // The query may hold a key.
+    Log::Warning("Cannot open {}: {}", url.substr(0, url.find('?')), SDL_GetError());
+    return false;
 }
 
 void Window::PlayHaptic(HapticType type) {

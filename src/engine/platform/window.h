@@ -59,7 +59,7 @@ public:
     void SetScreenMaySleep(bool maySleep) override;
     DateTime UtcNow() const override;
     std::string CountryCode() const override;
-    void OpenUrl(const std::string& url) override;
+    bool OpenUrl(const std::string& url) override;
     void PlayHaptic(HapticType type) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/core/engine_local.h"
 #include "engine/physics/edge_collider.h"
 #include "engine/platform/application.h"
+#include "engine/platform/web.h"
 #include "framework/core/date_time_extension.h"
 #include "framework/core/lumo_logger.h"
 #include "framework/core/number_extension.h"
@@ -13,7 +14,10 @@
 
 namespace LumoExtension::GameExtensions {
 
-void StoreSettings::Describe(Fields<StoreSettings>& fields) { fields.Add("host", &StoreSettings::host).NotEmpty(); }
+void StoreSettings::Describe(Fields<StoreSettings>& fields) {
+    fields.Add("host", &StoreSettings::host).NotEmpty();
+    fields.Check("host", Web::PageRule, [](const StoreSettings& settings) { return !Web::PageRefusal(settings.host); });
+}
 
 namespace {
 
@@ -55,9 +59,10 @@ void RateApp(Callback finish) {
 bool CanRate() { return PlayerDatas::RateCount() == 1 || PlayerDatas::RateCount() == 5; }
 
 void OpenGoogleStore() {
-    PlayerDatas::SetIsRatedApp(true);
     const std::string host = Settings::Section<StoreSettings>("store").host;
-    Application::OpenUrl(host + "/store/apps/details?id=" + Application::Identifier());
+    if (Application::OpenUrl(host + "/store/apps/details?id=" + Application::Identifier())) {
+        PlayerDatas::SetIsRatedApp(true);
+    }
 }
 
 std::string ProductNameSimplified() {

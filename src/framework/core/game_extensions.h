@@ -14,7 +14,7 @@ namespace LumoExtension::GameExtensions {
 struct StoreSettings {
     static void Describe(Fields<StoreSettings>& fields);
 
-    std::string host;  ///< With its scheme.
+    std::string host;  ///< An http or https address, to which the page's path is added.
 };
 
 /// Once in a launch, when the first scene is loaded and before its first frame.
@@ -28,7 +28,7 @@ bool IsFirstSessionInDay();
 void RateApp(Callback finish = {});
 /// True on the first occasion and on the fifth.
 bool CanRate();
-/// Marks the app as rated and opens its page in the store.
+/// Opens the app's page in the store, and marks the app as rated once it is open.
 void OpenGoogleStore();
 
 /// In lower case, with "_" for each space.

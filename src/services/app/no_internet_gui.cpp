@@ -12,8 +12,8 @@ constexpr double FirstProbeTime = 5.5;
 
 void ConnectivitySettings::Describe(Fields<ConnectivitySettings>& fields) {
     fields.Add("url", &ConnectivitySettings::url);
-    fields.Check("url", Web::AddressRule, [](const ConnectivitySettings& settings) {
-        return settings.url.empty() || !Web::Refusal(settings.url);
+    fields.Check("url", Web::PageRule, [](const ConnectivitySettings& settings) {
+        return settings.url.empty() || !Web::PageRefusal(settings.url);
     });
 }
 

@@ -283,7 +283,7 @@ TEST_F(Content, AWrongSettingStopsTheStartNamingItsKey) {
         {"adverts: {Mediation: {BannerPosition: Sideways}}", "adverts.Mediation.BannerPosition: expected one of"},
         {"adverts: {Mediation: {SdkKey: {}}}", "adverts.Mediation.SdkKey: expected a text"},
         {"connectivity: {url: [x]}", "connectivity.url: expected a text"},
-        {"connectivity: {url: 'file:../outside.json'}", "connectivity.url: must be an http, https or file address"},
+        {"connectivity: {url: 'file:../outside.json'}", "connectivity.url: must be an http or https address"},
         {"remoteValues: {url: ../outside.json}", "remoteValues.url: must be an http, https or file address"},
         {"remoteValues: {url: 'file:%2E%2E/outside.json'}", "remoteValues.url: must be"},
         {"remoteValues: {url: 'ftp://example.com/values'}", "remoteValues.url: must be"},

@@ -8,11 +8,13 @@
 #include <future>
 #include <thread>
 
+#include "engine/content/settings.h"
 #include "support/loopback_server.h"
 #include "support/stage.h"
 
 namespace {
 
+using namespace testing;
 using enum Web::Response::Result;
 
 class WebRequests : public Stage {
@@ -68,7 +70,9 @@ TEST_F(WebRequests, AFileArrivesInTheNextFrameUnlessItsOwnerIsGone) {
 TEST_F(WebRequests, ARelativeFileAddressNamesAFileOfTheContentAndMayNotLeaveIt) {
     WriteContent("Folder/values.json", "{}");
     std::ofstream{folder.Path() / "secret.txt"} << "secret";
+    std::filesystem::create_symlink(folder.Path() / "secret.txt", folder.Path() / "content/Folder/secret.json");
     const std::pair<std::string, Web::Response::Result> cases[] = {
+        {"file:Folder/secret.json", Unusable},
         {"file:Folder/values.json", Success},
         {"file:Folder/./../Folder/values.json", Success},
         {"file:Folder/values%2Ejson?fresh", Success},
@@ -85,6 +89,45 @@ TEST_F(WebRequests, ARelativeFileAddressNamesAFileOfTheContentAndMayNotLeaveIt) 
         ASSERT_TRUE(PlayUntil([this] { return answer.has_value(); }));
         EXPECT_EQ(answer->result, result);
         EXPECT_EQ(answer->text, result == Success ? "{}" : "");
+    }
+}
+
+TEST_F(WebRequests, EveryAddressSettingIsCheckedAtTheStartAsWhatItMustBe) {
+    WriteContent("values.json", "{}");
+    std::ofstream{folder.Path() / "secret.json"} << "{}";
+    std::filesystem::create_symlink(folder.Path() / "secret.json", folder.Path() / "content/secret.json");
+    const std::string outside = "file://" + (folder.Path() / "secret.json").string();
+    // Each with the key that it stops the start at, if it does.
+    const std::pair<std::string, const char*> cases[] = {
+        {"store: {host: 'https://store.example'}", nullptr},
+        {"store: {host: 'javascript:alert(1)'}", "store.host"},
+        {"store: {host: 'file:///etc/passwd'}", "store.host"},
+        {"store: {host: 'https://'}", "store.host"},
+        {"store: {host: 'https://a b'}", "store.host"},
+        {"connectivity: {url: 'http://127.0.0.1:1/'}", nullptr},
+        {"connectivity: {url: 'file:values.json'}", "connectivity.url"},
+        {"connectivity: {url: 'ftp://example.com/'}", "connectivity.url"},
+        {"spreadsheets: {url: 'https://sheets.example'}", nullptr},
+        {"spreadsheets: {url: 'sheets.example'}", "spreadsheets.url"},
+        {"remoteValues: {url: values.json}", nullptr},
+        {"remoteValues: {url: 'file:values.json'}", nullptr},
+        {"remoteValues: {url: '" + outside + "'}", nullptr},
+        {"remoteValues: {url: 'https://values.example/v?x=1'}", nullptr},
+        {"remoteValues: {url: /etc/hostname}", "remoteValues.url"},
+        {"remoteValues: {url: secret.json}", "remoteValues.url"},
+        {"remoteValues: {url: 'file:secret.json'}", "remoteValues.url"},
+        {"remoteValues: {url: 'javascript:alert(1)'}", "remoteValues.url"},
+        {"remoteValues: {url: 'https://a b'}", "remoteValues.url"},
+    };
+    for (const auto& [yaml, key] : cases) {
+        SCOPED_TRACE(yaml);
+        UseSettings(yaml);
+        if (key) {
+            EXPECT_THAT([] { Settings::Tree(); },
+                        ThrowsMessage<ContentError>(HasSubstr(std::string{key} + ": must be an http")));
+        } else {
+            EXPECT_NO_THROW(Settings::Tree());
+        }
     }
 }
 
@@ -147,6 +190,53 @@ TEST_F(WebRequests, AFileIsReadOffTheFrame) {
         EXPECT_EQ(answer->result, result);
         EXPECT_EQ(answer->text, text.value_or(""));
     }
+}
+
+size_t Threads() {
+    const std::filesystem::directory_iterator tasks{"/proc/self/task"};
+    return std::distance(begin(tasks), end(tasks));
+}
+
+// Without the loopback server, whose threads start when they will.
+TEST_F(Stage, AFileThatNeverAnswersHasOneReaderAtMostAndHoldsUpNoQuit) {
+    const std::filesystem::path pipe = folder.Path() / "pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int writer = open(pipe.c_str(), O_RDWR);  // and never writes
+    const std::string url = "file://" + pipe.string();
+    Step();
+    const size_t before = Threads();
+    size_t most = before;
+
+    // Asked for again and again, as the probe asks, and twice at once.
+    for (int period = 0; period < 6; ++period) {
+        int answers = 0;
+        for (int request = 0; request < 2; ++request) {
+            Web::Get(this, url,
+                     [&](const Web::Response& response) {
+                         EXPECT_EQ(response.result, Unusable);
+                         ++answers;
+                     },
+                     {1, 1000});
+        }
+        ASSERT_TRUE(PlayUntil([&] {
+            most = std::max(most, Threads());
+            return answers == 2;
+        }));
+    }
+    EXPECT_LE(most, before + 1);
+
+    Web::Get(this, url, [](const Web::Response&) { ADD_FAILURE() << "an answer after the quit"; });
+    Step(3);
+    auto quit = std::async(std::launch::async, [this] { engine.reset(); });
+    ASSERT_EQ(quit.wait_for(std::chrono::seconds{60}), std::future_status::ready) << "the quit waits for the file";
+    quit.get();
+    // The reader that it let go of ends by itself.
+    for (int waited = 0; waited < 60'000 && Threads() > before; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+    EXPECT_LE(Threads(), before);
+    close(writer);
+    Relaunch();
 }
 
 }  // namespace

@@ -25,6 +25,18 @@ TEST_F(Stage, OnlyTheFirstLaunchOfALaterDayCountsAsANewDay) {
     EXPECT_FALSE(device.screenMaySleep);
 }
 
+TEST_F(Stage, TheAppIsMarkedRatedOnlyOnceItsStorePageIsOpen) {
+    device.opensUrls = false;
+    GameExtensions::OpenGoogleStore();
+    EXPECT_FALSE(PlayerDatas::IsRatedApp());
+
+    device.opensUrls = true;
+    GameExtensions::OpenGoogleStore();
+    EXPECT_TRUE(PlayerDatas::IsRatedApp());
+    EXPECT_THAT(device.openedUrls,
+                testing::ElementsAre("https://store.example/store/apps/details?id=com.lumo.parkour"));
+}
+
 TEST_F(Stage, VibrationKeepsToItsSetting) {
     for (bool allowed : {false, true}) {
         PlayerDatas::SetCanVibrate(allowed);
