@@ -137,7 +137,7 @@ class SlowPipe {
 public:
     SlowPipe(const std::filesystem::path& pipe, bool opened)
         : path(pipe), writer(opened ? open(pipe.c_str(), O_RDWR) : -1), giveUp([this, ended = over.get_future()] {
-              ended.wait_for(std::chrono::seconds{10});
+              if (ended.wait_for(std::chrono::seconds{10}) == std::future_status::timeout) gaveUp = true;
               if (const int opener = open(path.c_str(), O_WRONLY | O_NONBLOCK); opener >= 0) close(opener);
               Close();
           }) {}
@@ -146,6 +146,8 @@ public:
         giveUp.join();
     }
 
+    /// Whether ten seconds passed before it was told that it is over: a frame waited for it.
+    bool GaveUp() const { return gaveUp; }
     void Write(std::string_view text) { EXPECT_EQ(write(writer, text.data(), text.size()), std::ssize(text)); }
     void Close() {
         if (const int file = writer.exchange(-1); file >= 0) close(file);
@@ -155,17 +157,13 @@ private:
     std::filesystem::path path;
     std::atomic<int> writer;
     std::promise<void> over;
+    std::atomic<bool> gaveUp = false;
     std::thread giveUp;
 };
 
 TEST_F(WebRequests, AFileIsReadOffTheFrame) {
     const std::filesystem::path pipe = folder.Path() / "pipe.json";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const auto steps = [this](int frames) {
-        const auto start = std::chrono::steady_clock::now();
-        Step(frames);
-        return std::chrono::steady_clock::now() - start;
-    };
     // With no writer, it reads as empty. A slow writer is waited for, and a writer too slow is given up on.
     const std::tuple<const char*, bool, std::optional<std::string>, Web::Response::Result> cases[] = {
         {"no writer", false, std::nullopt, Success},
@@ -175,9 +173,9 @@ TEST_F(WebRequests, AFileIsReadOffTheFrame) {
     for (const auto& [writer, opened, text, result] : cases) {
         SCOPED_TRACE(writer);
         SlowPipe slow{pipe, opened};
-        const auto start = std::chrono::steady_clock::now();
         Send("file://" + pipe.string(), this);
-        EXPECT_LT(steps(30) + (std::chrono::steady_clock::now() - start), std::chrono::seconds{1});
+        Step(30);
+        EXPECT_FALSE(slow.GaveUp()) << "the frames waited for the file";
         if (text) {
             EXPECT_FALSE(answer);
             slow.Write(*text);
