@@ -17,6 +17,31 @@ const SceneObject* Referent(const M& member) {
     }
 }
 
+using CopyCount = int64_t (*)(const Value& value);
+
+/// The copies that a value of a described class asks for, also through lists, maps and optionals of one; none for
+/// another type.
+template <class M>
+constexpr CopyCount CopiesWithin = nullptr;
+template <class M>
+requires requires { &M::Describe; }
+constexpr CopyCount CopiesWithin<M> = [](const Value& value) { return SchemaOf<M>().CopiesIn(value); };
+template <class M>
+requires(CopiesWithin<M> != nullptr) constexpr CopyCount CopiesWithin<std::optional<M>> = CopiesWithin<M>;
+template <class M>
+requires(CopiesWithin<M> != nullptr) constexpr CopyCount CopiesWithin<std::vector<M>> = [](const Value& value) {
+    int64_t copies = 0;
+    for (const Value& item : value.Items()) copies += CopiesWithin<M>(item);
+    return copies;
+};
+template <class M>
+requires(CopiesWithin<M> !=
+         nullptr) constexpr CopyCount CopiesWithin<std::map<std::string, M>> = [](const Value& value) {
+    int64_t copies = 0;
+    for (const auto& [key, item] : value.Entries()) copies += CopiesWithin<M>(item);
+    return copies;
+};
+
 template <class M>
 constexpr bool IsReferenceList = false;
 template <class T>
@@ -51,6 +76,7 @@ public:
         field.write = [](const void* value) { return Codec<M>::Write(*static_cast<const M*>(value)); };
         field.referent = [](const void* value) { return detail::Referent(*static_cast<const M*>(value)); };
         field.refersByList = detail::IsReferenceList<M>;
+        field.copiesWithin = detail::CopiesWithin<M>;
         return field;
     }
 

@@ -157,10 +157,12 @@ private:
         }
     }
 
-    static void ApplyComponent(ObjectPlan& plan, const std::string& key, const Value& fields) {
+    void ApplyComponent(ObjectPlan& plan, const std::string& key, const Value& fields) {
         const ClassInfo* info = Engine::Current().Options().classes->Find(key.substr(0, key.find('#')));
         if (!info || !info->isComponent)
             throw ContentError(fields.Where(), key, "unknown component class or parameter");
+        // Where written, as repeats are, so that fields that a use or an override changes count again.
+        budget.Spend(Budget::Copies, info->schema().CopiesIn(fields), fields, key);
 
         const auto existing = std::ranges::find(plan.components, key, &ObjectPlan::Part::key);
         const bool removed = fields.IsFlag() && !fields.Flag();

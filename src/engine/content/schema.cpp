@@ -31,6 +31,11 @@ Field& Field::AtMost(double most) {
     return *this;
 }
 
+Field& Field::MakesCopies() {
+    makesCopies = true;
+    return *this;
+}
+
 Field& Field::Mark(std::any note) {
     mark = std::move(note);
     return *this;
@@ -94,6 +99,20 @@ Value Schema::Write(const void* object) const {
         entries.emplace_back(field.name, field.write(field.locate(const_cast<void*>(object))));
     }
     return Value::OfMap(std::move(entries));
+}
+
+int64_t Schema::CopiesIn(const Value& map) const {
+    int64_t copies = 0;
+    for (const Field& field : fields) {
+        if (!field.makesCopies && !field.copiesWithin) continue;
+        const Value* given = map.Find(field.name);
+        if (!given) continue;
+        // Up to the bound that reading holds it to, beyond which it is refused anyway.
+        const double most = std::min(field.max, static_cast<double>(std::numeric_limits<int>::max()));
+        if (field.makesCopies && given->Number() > 0) copies += static_cast<int64_t>(std::min(given->Number(), most));
+        if (field.copiesWithin) copies += field.copiesWithin(*given);
+    }
+    return copies;
 }
 
 const Field* Schema::FindField(std::string_view name) const {

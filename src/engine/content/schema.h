@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -26,6 +27,9 @@ public:
     Field& AtMost(double most);
     Field& Between(double least, double most) { return AtLeast(least).AtMost(most); }
     Field& Positive() { return AtLeast(std::numeric_limits<float>::min()); }
+    /// Its whole number is how many copies of its holder are made, which count towards the copies that content may
+    /// make.
+    Field& MakesCopies();
     /// Attaches a note for whoever walks the schema, such as the remote key that the field is bound to.
     Field& Mark(std::any note);
 
@@ -47,6 +51,9 @@ public:
     Value (*write)(const void* member) = nullptr;
     /// The object that the member, or the first entry of a list, refers to; else none.
     const SceneObject* (*referent)(const void* member) = nullptr;
+    /// The copies that a value for a member of a described class, or a list, map or optional of them, asks for; else
+    /// none.
+    int64_t (*copiesWithin)(const Value& value) = nullptr;
 
 private:
     friend class Schema;
@@ -58,6 +65,7 @@ private:
     bool notEmpty = false;
     bool refersByList = false;  ///< A list of references, whose entries must be given.
     bool allowsNone = false;
+    bool makesCopies = false;
     double min = std::numeric_limits<double>::lowest();
     double max = std::numeric_limits<double>::max();
     std::any mark;
@@ -85,6 +93,9 @@ public:
     void ReadFields(Reader& reader, const Value& map, void* object, std::string_view loadersKey = {}) const;
     void CheckRules(Reader& reader, const Value& map, void* object) const;
     Value Write(const void* object) const;
+    /// What the fields in `map` ask to be made of copies, through every described class within them, before any is
+    /// read.
+    int64_t CopiesIn(const Value& map) const;
 
     const Field* FindField(std::string_view name) const;
     const Operation* FindOperation(std::string_view name) const;

@@ -11,7 +11,7 @@
 using Names = std::vector<Value::Entry>;
 
 /// What one scene, template or record brings in, with all that it uses and repeats, counted as it is worked out so
-/// that too much is refused before it is made. A shipped world comes to at most 1,300 objects, 900 copies, 51,000
+/// that too much is refused before it is made. A shipped world comes to at most 1,300 objects, 2,300 copies, 51,000
 /// values and 290 KB of text.
 class Budget {
 public:
@@ -19,7 +19,8 @@ public:
 
     /// Each object once, however many templates it passes through: forty times a world's, and few enough to build.
     static constexpr int64_t MostObjects = 50'000;
-    /// Of objects, mesh parts or anything else that repeats make: a hundred times a world's.
+    /// Of objects, mesh parts or anything else that repeats make, and of what a field such as a part's `copies` asks
+    /// for: forty times a world's.
     static constexpr int64_t MostCopies = 100'000;
     /// Numbers, texts, lists and maps, each once for every place that it takes, also where a name stands for it again:
     /// twenty times a world's, and at some 150 bytes each few enough to hold, so that doubling by `let` stops long

@@ -16,7 +16,7 @@ void ModelPart::Describe(Fields<ModelPart>& fields) {
     fields.Add("pattern", &ModelPart::pattern);
     fields.Add("color2", &ModelPart::color2);
     fields.Add("patternSize", &ModelPart::patternSize).Positive();
-    fields.Add("copies", &ModelPart::copies).Between(0, 1000);
+    fields.Add("copies", &ModelPart::copies).Between(0, 1000).MakesCopies();
     fields.Add("step", &ModelPart::step);
     fields.Add("mirror", &ModelPart::mirror);
 }

@@ -59,6 +59,11 @@ TEST_F(ContentLimits, WhatWouldExpandBeyondWhatTheEngineCanHoldIsRefusedWhereItI
     std::string ribbons;
     for (int i = 0; i < 11; ++i) ribbons += fmt::format("- {{use: Kit/Ribbon, at: [0, 0, {}]}}\n", i);
     WriteContent("Scenes/Ribbons.yaml", ribbons);
+    // Rows of copies of a model and of its parts, ten of them one too many.
+    WriteContent("Kit/Fence.yaml", "MeshRenderer: {copies: 1000, parts: [{repeat: 9, copies: 1000}]}");
+    std::string fences;
+    for (int i = 0; i < 10; ++i) fences += fmt::format("- {{use: Kit/Fence, at: [0, 0, {}]}}\n", i);
+    WriteContent("Scenes/Fences.yaml", fences);
     // Names that each double the one before, as text and as lists.
     std::string texts = "name: Texts\nlet:\n  a0: abc\n", lists = "name: Lists\nlet:\n  a0: [1, 2]\n";
     for (int i = 1; i <= 30; ++i) {
@@ -74,6 +79,7 @@ TEST_F(ContentLimits, WhatWouldExpandBeyondWhatTheEngineCanHoldIsRefusedWhereItI
         {"Kit/Deep", "Kit/Deep.yaml:2: use: nests objects more than 100 deep"},
         {"Scenes/Grafted", "Scenes/Grafted.yaml:1: use: nests objects more than 100 deep"},
         {"Scenes/Ribbons", "Scenes/Ribbons.yaml:11: use: with what comes before it, makes more than 100000 copies"},
+        {"Scenes/Fences", "Scenes/Fences.yaml:10: use: with what comes before it, makes more than 100000 copies"},
         {"Kit/Texts",
          "Kit/Texts.yaml:24: ${a20}${a20}: with what comes before it, makes more than 8388608 bytes of text"},
         {"Kit/Lists", "Kit/Lists.yaml:20: $a16: with what comes before it, makes more than 1000000 values"},
@@ -82,7 +88,7 @@ TEST_F(ContentLimits, WhatWouldExpandBeyondWhatTheEngineCanHoldIsRefusedWhereItI
     for (const auto& [path, message] : faults) {
         EXPECT_THAT([path] { ContentSurvey{}.Visit(path); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
     }
-    EXPECT_LE(ObjectPlan::TemplatesWorkedOut() - before, 41 + 151 + 41 + 3) << "a template was worked out again";
+    EXPECT_LE(ObjectPlan::TemplatesWorkedOut() - before, 41 + 151 + 41 + 4) << "a template was worked out again";
 }
 
 TEST_F(ContentLimits, EachTemplateIsWorkedOutOnceForEachSetOfParametersHoweverManyUseIt) {
