@@ -116,7 +116,7 @@ void DrawList::Add(const Primitive& primitive, std::optional<int> blendQueue) {
         if (submitter && Time::FrameCount() - submitter->PlacedFrame() >= StillFrames) {
             stillCasters.push_back(caster);
             stillCasterSet.count++;
-            stillCasterSet.sum += Scrambled(Scrambled(reinterpret_cast<uintptr_t>(submitter)) + ordinal);
+            stillCasterSet.sum += Scrambled(Scrambled(submitter->Placing()) + ordinal);
         } else {
             casters.push_back(caster);
         }
