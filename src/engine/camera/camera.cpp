@@ -4,6 +4,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/render/gl.h"
 #include "engine/render/world_renderer.h"
@@ -11,6 +12,9 @@
 namespace {
 
 EngineLocal<std::vector<Camera*>> screenCameras;
+/// Pixels on a side of a picture drawn into a texture: more than a view on any screen, and as much as every GLES 3
+/// device can hold.
+constexpr int LargestPicture = 2048;
 
 }  // namespace
 
@@ -59,10 +63,24 @@ Vector3 Camera::WorldToScreenPoint(Vector3 point) const {
 }
 
 const Texture& Camera::DrawToTexture(glm::ivec2 pixels) {
-    pixels = glm::clamp(pixels, 1, 2048);
-    if (!target || target->Size() != pixels) target = std::make_unique<RenderTarget>(pixels);
-    Subsystem<WorldRenderer>().DrawCutOut(*this, *target);
-    return target->GetTexture();
+    pixels = glm::clamp(pixels, 1, LargestPicture);
+    const long frame = Time::FrameCount();
+    // A view may still show what it was handed in this frame, whatever size another asks for.
+    std::erase_if(pictures, [frame](const Picture& each) { return each.drawnInFrame < frame - 1; });
+    auto picture = std::ranges::find(pictures, pixels, [](const Picture& each) { return each.target->Size(); });
+    if (picture == pictures.end()) picture = pictures.insert(picture, {std::make_unique<RenderTarget>(pixels)});
+    drawnSize = pixels;
+    Subsystem<WorldRenderer>().DrawCutOut(*this, *picture->target);
+    picture->drawnInFrame = frame;
+    return picture->target->GetTexture();
+}
+
+const Texture* Camera::DrawnInThisFrame(glm::ivec2 pixels) const {
+    pixels = glm::clamp(pixels, 1, LargestPicture);
+    for (const Picture& each : pictures) {
+        if (each.target->Size() == pixels && each.drawnInFrame == Time::FrameCount()) return &each.target->GetTexture();
+    }
+    return nullptr;
 }
 
 void Camera::OnEnable() {
@@ -71,4 +89,4 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() { std::erase(*screenCameras, this); }
 
-Vector2 Camera::PixelSize() const { return offscreen && target ? Vector2{target->Size()} : Screen::Size(); }
+Vector2 Camera::PixelSize() const { return offscreen && drawnSize.x > 0 ? Vector2{drawnSize} : Screen::Size(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/layer.h"
@@ -37,9 +38,12 @@ public:
     /// The same with x and y in pixels.
     Vector3 WorldToScreenPoint(Vector3 point) const;
 
-    /// Draws its layers on a transparent background, premultiplied and upright. Only while drawing: it changes any GL
-    /// state, and leaves the screen bound.
+    /// Draws its layers on a transparent background, premultiplied and upright, into a texture of its own for that
+    /// size, which lasts for this frame and the next whatever other sizes are drawn meanwhile. Only while drawing: it
+    /// changes any GL state, and leaves the screen bound.
     const Texture& DrawToTexture(glm::ivec2 pixels);
+    /// What it drew at that size in this frame, or none.
+    const Texture* DrawnInThisFrame(glm::ivec2 pixels) const;
 
 private:
     void OnEnable() override;
@@ -53,5 +57,11 @@ private:
     float farClip = 600;
     LayerMask cullingMask = LayerMask{Layer::Preview}.Inverted();
     bool offscreen = false;  ///< Draws only through `DrawToTexture`.
-    std::unique_ptr<RenderTarget> target;
+
+    struct Picture {
+        std::unique_ptr<RenderTarget> target;
+        long drawnInFrame = -1;
+    };
+    std::vector<Picture> pictures;  ///< One for each size asked for in this frame or the last.
+    glm::ivec2 drawnSize{0};        ///< Of the picture drawn last.
 };

@@ -50,9 +50,11 @@ Detail ShadowDetailFor(const Primitive& primitive) {
 }
 
 /// The cap that faces the eye follows a sphere's outline, which a taper changes, and has no seam for a pattern to wrap
-/// round, so only a sphere without either, or one whose pattern is not drawn, is drawn as one.
-bool DrawnAsCap(const Primitive& primitive, bool patterned) {
-    return primitive.shape == Shape::Sphere && primitive.instance.taper == 0 && !patterned;
+/// round, so only a sphere without either, or one whose pattern is not drawn, is drawn as one; nor is one whose facets
+/// must stay fixed to it, where they show.
+bool DrawnAsCap(const Primitive& primitive, bool patterned, bool facetsShow) {
+    return primitive.shape == Shape::Sphere && primitive.instance.taper == 0 && !patterned &&
+           !(facetsShow && primitive.facetsFixed);
 }
 
 }  // namespace
@@ -110,11 +112,11 @@ void DrawList::Add(const Primitive& primitive, std::optional<int> blendQueue) {
     instances.push_back(primitive.instance);
     if (casts) {
         const Item caster{
-            0, 0, {primitive.shape, ShadowDetailFor(primitive), {}, false, DrawnAsCap(primitive, false)}, index};
+            0, 0, {primitive.shape, ShadowDetailFor(primitive), {}, false, DrawnAsCap(primitive, false, false)}, index};
         if (submitter && Time::FrameCount() - submitter->PlacedFrame() >= StillFrames) {
             stillCasters.push_back(caster);
             stillCasterSet.count++;
-            stillCasterSet.sum += Scrambled(Scrambled(reinterpret_cast<uintptr_t>(submitter)) + ordinal);
+            stillCasterSet.sum += Scrambled(Scrambled(submitter->Placing()) + ordinal);
         } else {
             casters.push_back(caster);
         }
@@ -125,7 +127,7 @@ void DrawList::Add(const Primitive& primitive, std::optional<int> blendQueue) {
     const Detail detail = DetailFor(primitive, view->PixelsPerMetre(depth - primitive.bounds.radius / 2));
     // What glows fully shows no sunlight, and so no shadow.
     const bool shadowed = shadows && primitive.instance.glow < 1 && view->shadowFrustum.Touches(primitive.bounds);
-    const bool cap = DrawnAsCap(primitive, primitive.pattern != Pattern::None);
+    const bool cap = DrawnAsCap(primitive, primitive.pattern != Pattern::None, true);
     const PrimitiveKind kind = Commonest({primitive.shape, detail, primitive.pattern, shadowed, cap}, isBlended);
     if (isBlended) {
         blended.push_back({depth, blendQueue.value_or(Material::TransparentQueue), kind, index});

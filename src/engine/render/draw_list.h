@@ -27,7 +27,8 @@ public:
     /// Frames that a renderer must have stood still for its shadow to be drawn once and kept.
     static constexpr long StillFrames = 30;
 
-    /// Tells one set of casters from another.
+    /// Tells one set of casters from another, and one placing of any of them from another: a caster that moved and
+    /// came to rest again, or a new one where an old one was, makes another set.
     struct CasterSet {
         size_t count = 0;
         uint64_t sum = 0;
@@ -58,7 +59,7 @@ public:
     std::vector<Primitive::Instance> instances;
     std::vector<Item> casters;       ///< Of shadows: what moved lately, or comes from no renderer.
     std::vector<Item> stillCasters;  ///< What has stood still for `StillFrames`.
-    CasterSet stillCasterSet;        ///< Of the renderers and their primitives in `stillCasters`.
+    CasterSet stillCasterSet;        ///< Of the renderers' placings and their primitives in `stillCasters`.
     std::vector<Item> opaque;        ///< Front to back.
     std::vector<Item> blended;       ///< By queue, then back to front.
 

@@ -53,6 +53,7 @@ void MeshRenderer::Submit(DrawList& list) {
 void MeshRenderer::Assemble() {
     if (parts.empty() || shape) Assemble(*this);
     for (const ModelPart& part : parts) Assemble(part);
+    FixCrossingFacets();
 
     for (const Placement& each : placements) localBounds.center += Vector3{each.pose[3]} / float(placements.size());
     for (const Placement& each : placements) {
@@ -78,6 +79,19 @@ void MeshRenderer::Assemble(const ModelPart& part) {
         if (part.mirror) placements.push_back({flip * pose, part.size, part.bevel});
     }
     primitives.resize(placements.size(), primitive);
+}
+
+void MeshRenderer::FixCrossingFacets() {
+    const auto sphere = [this](size_t i) { return primitives[i].shape == Shape::Sphere; };
+    for (size_t i = 0; i < primitives.size(); ++i) {
+        for (size_t k = 0; k < i; ++k) {
+            const Vector3 a = placements[i].size, b = placements[k].size;
+            const bool crossing = glm::any(glm::lessThan(a, b)) && glm::any(glm::greaterThan(a, b));
+            if (sphere(i) && sphere(k) && crossing && placements[i].pose == placements[k].pose) {
+                primitives[i].facetsFixed = primitives[k].facetsFixed = true;
+            }
+        }
+    }
 }
 
 void MeshRenderer::OnPlaced() {

@@ -38,6 +38,10 @@ private:
     void OnPlaced() override;
     void Assemble();
     void Assemble(const ModelPart& part);
+    /// Two spheres round one middle, turned alike, that cross each other show a thin shell of the one beside the
+    /// other, which stays even only where the facets of both lie alike on each side of the planes of their axes, as
+    /// those of the whole sphere do.
+    void FixCrossingFacets();
 
     struct Placement {
         Matrix pose;  ///< Within the object.

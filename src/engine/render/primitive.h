@@ -35,6 +35,8 @@ struct Primitive {
     Shape shape = Shape::Box;
     Pattern pattern = Pattern::None;
     bool castsShadow = true;
+    /// Of a sphere: its facets lie as those of the whole sphere do, fixed to it, which no cap turned to the eye does.
+    bool facetsFixed = false;
     Instance instance;
 };
 

@@ -36,7 +36,7 @@ out vec3 secondColor;
 #endif
 
 // Moves a point of the cap round +z to the cap of the unit sphere that the eye sees, wherever the sphere is stretched,
-// as far from the middle as it was.
+// as far from the middle as it was: the rim to the silhouette, and every point onto the sphere.
 vec3 FacingTheEye(vec3 point, mat3 axes) {
     vec3 toEye = (eyePoint.xyz - vec3(axisX.w, axisY.w, axisZ.w) * eyePoint.w) * axes / halfSize.xyz;
     float reach = length(toEye);
@@ -44,11 +44,10 @@ vec3 FacingTheEye(vec3 point, mat3 axes) {
     vec3 side = normalize(cross(abs(ahead.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0), ahead));
     // The eye sees the sphere as far as the circle where its lines of sight touch it.
     float rim = acos(eyePoint.w / max(reach, 1.0));
-    float outset = length(point);
-    float polar = acos(clamp(point.z / outset, -1.0, 1.0)) * rim / 1.5707964;
+    float polar = acos(clamp(point.z, -1.0, 1.0)) * rim / 1.5707964;
     float across = length(point.xy);
     vec2 way = across > 1e-6 ? point.xy / across : vec2(0.0);
-    return (cos(polar) * ahead + sin(polar) * (way.x * side + way.y * cross(ahead, side))) * outset;
+    return cos(polar) * ahead + sin(polar) * (way.x * side + way.y * cross(ahead, side));
 }
 
 void main() {

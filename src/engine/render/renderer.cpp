@@ -7,6 +7,8 @@
 namespace {
 
 EngineLocal<std::vector<Renderer*>> runningRenderers;
+/// Of all renderers so far.
+EngineLocal<uint64_t> placings;
 
 }  // namespace
 
@@ -42,6 +44,7 @@ void Renderer::CatchUp() {
     Object().WorldMatrix();  // Only a pose that has been read reports its next move.
     hasMoved = false;
     placedFrame = Time::FrameCount();
+    placing = ++*placings;
     seenOn = Object().GetLayer();
     for (const SceneObject* above = Object().Parent(); above; above = above->Parent()) {
         if (above->GetLayer() == Layer::Preview) seenOn = Layer::Preview;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     virtual void Submit(DrawList& list) = 0;
     /// The frame in which it was last placed, after it was enabled or its object moved.
     long PlacedFrame() const { return placedFrame; }
+    /// Tells that placing from every other of any renderer in this run, in this world or a later one, so that what is
+    /// kept of a picture can tell that something in it moved, came or went.
+    uint64_t Placing() const { return placing; }
     /// Called in its turn, back to front, when `Submit` asked for that with `DrawList::AddQuads`.
     virtual void DrawQuads(QuadBatch& /*batch*/, const View& /*view*/) const {}
 
@@ -55,6 +59,7 @@ private:
 
     bool hasMoved = true;
     long placedFrame = 0;
+    uint64_t placing = 0;
     Layer seenOn = Layer::Default;
     Ref<Material> material;
     std::unique_ptr<Material> ownMaterial;

@@ -197,11 +197,9 @@ ShapeGeometry ShapeGeometry::SphereCap(Detail detail) {
     // each ring as far apart as those of the rim, so that the cap strays from the sphere no more than that does.
     constexpr int RingsByDetail[] = {6, 3, 2, 2};
     const int segments = SegmentsRound(detail), rings = RingsByDetail[static_cast<int>(detail)];
-    // The points lie a little outside the sphere, and the middles of the edges as far inside, so that the outline is
-    // as far out as the sphere's on the whole.
-    const float outset = 2 / (1 + std::cos(Math::Pi / segments));
+    // Every point lies on the sphere, as those of `Of` do, so that the cap keeps within it wherever it is turned.
     ShapeGeometry cap;
-    cap.vertices.push_back({Math::Forward * outset, FacingTheEye, {}, 0, Math::Forward});
+    cap.vertices.push_back({Math::Forward, FacingTheEye, {}, 0, Math::Forward});
     int inner = 0, innerCount = 1;
     for (int ring = 1; ring <= rings; ++ring) {
         const float polar = Math::Pi / 2 * ring / rings;
@@ -210,7 +208,7 @@ ShapeGeometry ShapeGeometry::SphereCap(Detail detail) {
         for (int i = 0; i < count; ++i) {
             const float angle = 2 * Math::Pi * i / count;
             const Vector3 point{std::sin(polar) * std::cos(angle), std::sin(polar) * std::sin(angle), std::cos(polar)};
-            cap.vertices.push_back({point * outset, FacingTheEye, {}, 0, point});
+            cap.vertices.push_back({point, FacingTheEye, {}, 0, point});
         }
         // Zips the two rings together, taking the next point from whichever ring's lies less far round.
         for (int i = 0, k = 0; i < innerCount || k < count;) {

@@ -2,7 +2,6 @@
 
 #include "engine/camera/camera.h"
 #include "engine/content/fields.h"
-#include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_painter.h"
 
@@ -21,15 +20,14 @@ glm::ivec2 CameraView::Pixels() const {
 
 void CameraView::DrawPicture() {
     const glm::ivec2 pixels = Pixels();
-    if (pixels.x <= 0 || pixels.y <= 0) return;
-    picture = &camera->DrawToTexture(pixels);
-    drawnInFrame = Time::FrameCount();
+    if (pixels.x > 0 && pixels.y > 0) camera->DrawToTexture(pixels);
 }
 
 void CameraView::Paint(CanvasPainter& painter) const {
     const glm::ivec2 pixels = Pixels();
     if (pixels.x <= 0 || pixels.y <= 0) return;
     painter.Flush();  // or a full atlas would flush it into the middle of the camera's picture
-    const Texture& drawn = drawnInFrame == Time::FrameCount() && picture ? *picture : camera->DrawToTexture(pixels);
-    painter.Picture(GetRectTransform().LocalRect(), drawn, GetColor());
+    // Asked for anew, since another view of the camera may have had it draw at another size since.
+    const Texture* drawn = camera->DrawnInThisFrame(pixels);
+    painter.Picture(GetRectTransform().LocalRect(), drawn ? *drawn : camera->DrawToTexture(pixels), GetColor());
 }

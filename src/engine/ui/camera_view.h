@@ -3,7 +3,6 @@
 #include "engine/ui/graphic.h"
 
 class Camera;
-class Texture;
 
 /// Shows what a second camera sees, over whatever lies behind the rectangle.
 class CameraView : public Graphic {
@@ -21,6 +20,4 @@ private:
     glm::ivec2 Pixels() const;
 
     Ref<Camera> camera;
-    long drawnInFrame = -1;
-    const Texture* picture = nullptr;
 };

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_stats.h"
@@ -285,6 +287,46 @@ TEST_F(Drawing, WhatIsPlacedUnderACanvasThatHidesTheWorldStandsStillMeanwhile) {
     const Vector3 lit = SeenAt({-2, -2, 6});
     EXPECT_LT(SeenAt({2, -2, 6}).r, lit.r - 0.25f);
     EXPECT_GE(Time::FrameCount() - Get<MeshRenderer>("Roof").PlacedFrame(), DrawList::StillFrames);
+}
+
+TEST_F(Drawing, WhatMovesUnderACanvasThatHidesTheWorldCastsItsShadowFromWhereItRestsOnceItShows) {
+    // Taken away and put back elsewhere, it is to the kept shadows as a new caster that a later world made where the
+    // memory of an old one was.
+    const std::pair<const char*, std::function<void(SceneObject&)>> cases[] = {
+        {"moved",
+         [](SceneObject& roof) {
+             roof.SetPosition({-2, 12, 6});
+         }},
+        {"taken away and put back elsewhere",
+         [](SceneObject& roof) {
+             roof.SetActive(false);
+             roof.SetPosition({-2, 12, 6});
+             roof.SetActive(true);
+         }},
+    };
+    for (const auto& [name, move] : cases) {
+        SCOPED_TRACE(name);
+        Load(R"(
+- {name: Sun, Environment: {sunAngles: [90, 0]}}
+- {name: Ground, at: [0, -2.5, 6], MeshRenderer: {size: [20, 1, 20]}}
+- {name: Roof, at: [2, 12, 6], MeshRenderer: {size: 2}}
+)");
+        const Vector3 lit = SeenAt({-2, -2, 6});
+        const auto shaded = [&](Vector3 point) { return SeenAt(point).r < lit.r - 0.25f; };
+        Step(DrawList::StillFrames);
+        EXPECT_TRUE(shaded({2, -2, 6}));
+
+        Load("- {name: Cover, RectTransform: {}, Canvas: {}, Image: {color: black}}");
+        move(Find("Roof"));
+        Shot();  // which places it, as a frame of the game does
+        Step(DrawList::StillFrames);
+        Find("Cover").Destroy();
+        Step();
+        EXPECT_TRUE(shaded({-2, -2, 6}));
+        EXPECT_FALSE(shaded({2, -2, 6}));
+        for (const std::string each : {"Sun", "Ground", "Roof"}) Find(each).Destroy();
+        Step();
+    }
 }
 
 TEST_F(Drawing, ManyAlikeShareADrawCallAndTheUnseenCostNone) {

@@ -100,6 +100,23 @@ TEST_F(CanvasDrawing, ACameraViewShowsItsCameraUprightBetweenItsNeighbours) {
     EXPECT_EQ(LitQuarters(), "#...");
 }
 
+TEST_F(CanvasDrawing, TwoViewsOfOneCameraAtTwoSizesEachShowItsPicture) {
+    Load(R"(
+- {name: Eye, Camera: {offscreen: true, orthographic: true, orthographicSize: 1, cullingMask: [Preview]}}
+- {at: [0, 0, 5], layer: Preview, MeshRenderer: {size: [20, 20, 1], color: red, glow: 1}}
+- RectTransform: {}
+  Canvas: {}
+  Image: {color: black}
+  children:
+    - {RectTransform: {anchor: TopRight, size: 90}, CameraView: {camera: Eye}}
+    - {RectTransform: {anchor: BottomLeft, size: [100, 96]}, CameraView: {camera: Eye}}
+)");
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        EXPECT_EQ(LitQuarters(), "#.#.");
+    }
+}
+
 TEST_F(CanvasDrawing, AWholeScreenIsOneDrawCall) {
     device.screen = {1280, 720};
     Shot();
