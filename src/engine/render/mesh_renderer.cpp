@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <span>
+
 #include "engine/content/fields.h"
 #include "engine/render/draw_list.h"
 
@@ -82,15 +84,29 @@ void MeshRenderer::Assemble(const ModelPart& part) {
 }
 
 void MeshRenderer::FixCrossingFacets() {
-    const auto sphere = [this](size_t i) { return primitives[i].shape == Shape::Sphere; };
+    // Spheres side by side in the order of their poses, so that those round one middle meet without comparing every
+    // pair of a model's many parts.
+    std::vector<size_t> spheres;
     for (size_t i = 0; i < primitives.size(); ++i) {
-        for (size_t k = 0; k < i; ++k) {
-            const Vector3 a = placements[i].size, b = placements[k].size;
-            const bool crossing = glm::any(glm::lessThan(a, b)) && glm::any(glm::greaterThan(a, b));
-            if (sphere(i) && sphere(k) && crossing && placements[i].pose == placements[k].pose) {
-                primitives[i].facetsFixed = primitives[k].facetsFixed = true;
+        if (primitives[i].shape == Shape::Sphere) spheres.push_back(i);
+    }
+    const auto pose = [this](size_t i) {
+        const Matrix& m = placements[i].pose;
+        return std::span<const float, 16>{&m[0][0], 16};
+    };
+    std::ranges::sort(spheres,
+                      [&](size_t a, size_t b) { return std::ranges::lexicographical_compare(pose(a), pose(b)); });
+    for (size_t first = 0; first < spheres.size();) {
+        size_t end = first + 1;
+        while (end < spheres.size() && placements[spheres[end]].pose == placements[spheres[first]].pose) ++end;
+        for (size_t i = first; i < end; ++i) {
+            for (size_t k = first; k < i; ++k) {
+                const Vector3 a = placements[spheres[i]].size, b = placements[spheres[k]].size;
+                if (glm::any(glm::lessThan(a, b)) && glm::any(glm::greaterThan(a, b)))
+                    primitives[spheres[i]].facetsFixed = primitives[spheres[k]].facetsFixed = true;
             }
         }
+        first = end;
     }
 }
 
